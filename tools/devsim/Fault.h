@@ -13,13 +13,13 @@ namespace tarvix::devsim {
 // Misbehaviour that a device shows for one kind of request. Several faults
 // may be combined, e.g. "delay:300,repeat:2".
 struct Fault {
-  bool silent = false;           // request dropped: no answer, no state change
-  bool noReply = false;          // request carried out, answer lost
-  int delayMs = 0;               // every answer sent this much later
-  int repeat = 1;                // number of copies of the answer
-  bool foreign = false;          // answer carries another requester's ClientId
-  bool wrongType = false;        // answer carries an unexpected message type
-  std::optional<Ipv4> misaddressed;  // answer reports this address instead
+  bool silent = false;                  // request dropped: no answer, no state change
+  bool noReply = false;                 // request carried out, answer lost
+  int delayMs = 0;                      // every answer sent this much later
+  int repeat = 1;                       // number of copies of the answer
+  bool foreign = false;                 // answer carries another requester's ClientId
+  bool wrongType = false;               // answer carries an unexpected message type
+  std::optional<Ipv4> misaddressed;     // answer reports this address instead
   std::optional<std::size_t> truncate;  // answer cut to at most this many bytes
 
   bool operator==(const Fault&) const = default;
