@@ -1,6 +1,8 @@
 #include "addons/AddonFlows.h"
 
+#include "addons/AddonMessages.h"
 #include "addons/LanguageInstallation.h"
+#include "addons/StandInPayloads.h"
 #include "addons/WidgetInstallation.h"
 
 namespace tarvix::addons {
@@ -10,13 +12,23 @@ AddonFlows::AddonFlows(DeviceSession& session, AddonOperations& operations, Cloc
                        const AddonServices& services, AdministratorCheck verifyAdministrator)
     : context_{session,         operations,        state_,  messages, clock, services.files,
                services.drives, services.launcher, dialogs, {}},
-      verifyAdministrator_(std::move(verifyAdministrator)) {}
+      verifyAdministrator_(std::move(verifyAdministrator)),
+      payloadCheck_([] { return StandInRefusal(); }) {}
+
+bool AddonFlows::PayloadsRefused() {
+  const std::optional<std::string> refusal = payloadCheck_();
+  if (!refusal) return false;
+  context_.messages.Show(*refusal, text::kCaptionError, settings::MessageIcon::Stop);
+  return true;
+}
 
 InstallOutcome AddonFlows::OnLanguageButton(AddonWindow& window) {
+  if (PayloadsRefused()) return InstallOutcome::NotStarted;
   return addons::OnLanguageButton(context_, window);
 }
 
 InstallOutcome AddonFlows::OnBitTorrentButton(AddonWindow& window) {
+  if (PayloadsRefused()) return InstallOutcome::NotStarted;
   return addons::OnBitTorrentButton(context_, window, verifyAdministrator_);
 }
 

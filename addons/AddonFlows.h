@@ -1,4 +1,8 @@
 #pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "addons/AddonContext.h"
 #include "addons/AddonWindow.h"
 #include "addons/BitTorrentInstallation.h"
@@ -18,23 +22,33 @@ struct AddonServices {
 // press, the main window.
 class AddonFlows {
  public:
+  // Why no installation may go ahead at all; none when they may.
+  using PayloadCheck = std::function<std::optional<std::string>()>;
+
   AddonFlows(DeviceSession& session, AddonOperations& operations, Clock& clock,
              settings::MessageBoxes& messages, AddonDialogs& dialogs, const AddonServices& services,
              AdministratorCheck verifyAdministrator);
   AddonFlows(const AddonFlows&) = delete;
   AddonFlows& operator=(const AddonFlows&) = delete;
 
+  // Both installations are refused, with an error message, before anything
+  // reaches the device when the payload check says so.
   InstallOutcome OnLanguageButton(AddonWindow& window);
   InstallOutcome OnBitTorrentButton(AddonWindow& window);
   void OnWidgetButton(AddonWindow& window);
 
   AddonState& State() { return state_; }
   AddonContext& Context() { return context_; }
+  // By default the build's own check: stand-ins are refused unless allowed.
+  void SetPayloadCheck(PayloadCheck check) { payloadCheck_ = std::move(check); }
 
  private:
+  bool PayloadsRefused();
+
   AddonState state_;
   AddonContext context_;
   AdministratorCheck verifyAdministrator_;
+  PayloadCheck payloadCheck_;
 };
 
 }  // namespace tarvix::addons

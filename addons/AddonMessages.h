@@ -25,6 +25,10 @@ inline constexpr const char* kCodepageNotInFirmware =
     "This codepage does not supported in this firmware.\nPlease download the latest firmware "
     "from the support link.";
 inline constexpr const char* kNoBitTorrent = "BitTorrent does not supported on this device now.";
+// A build without the device's own files refuses every installation.
+inline constexpr const char* kStandInPayloads =
+    "This build carries stand-in payloads, not the device's own files, and installs no "
+    "add-ons.\nBuild the program with TARVIX_PAYLOAD_DIR naming the folder of the real files.";
 inline constexpr const char* kSelectServer = "Please select a server.";
 inline constexpr const char* kWidgetError = "Execute widget file error!";
 // The widget reads the device's address from the hand-over file; without it

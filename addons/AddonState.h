@@ -8,7 +8,7 @@ struct AddonState {
   int bitTorrentMode = 0;       // 1 while the BitTorrent flow prepares its installation
   int bitTorrentInstalled = 0;  // 1 after a completed BitTorrent installation
   int flowAbandoned = 0;        // -1 when an add-on flow was given up; the restart resets it
-  int lastWriteFailed = 0;      // outcome of the latest payload write
+  int lastWriteFailed = 0;      // 1 when the latest installation run failed
   int languageIndex = 0;        // 0 to 8, the chosen row of the language list
   int extendedCodepages = 0;    // 1 when the device reported disk state 5
   int widgetDownload = 0;       // 1 when the widget prompt was answered with Download

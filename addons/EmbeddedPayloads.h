@@ -17,6 +17,11 @@ struct EmbeddedPayload {
 // Every payload the build embedded (made by tarvix_make_payloads).
 std::span<const EmbeddedPayload> EmbeddedPayloadTable();
 
+// True when the build made stand-ins of the payloads instead of embedding the
+// real files: they have the right sizes but are no modules or programs a device
+// could run.
+bool EmbeddedPayloadsAreStandIns();
+
 // The bytes of the payload of `type` (letter case ignored) and `id` (only its
 // low 16 bits count, as for resource ids); none when the program carries none.
 // The bytes live in the program image: nothing is copied.

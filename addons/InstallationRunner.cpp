@@ -15,6 +15,9 @@ int InstallationRunner::TimerId() const {
 void InstallationRunner::OnTimer(int timerId, LoadingView& view) {
   const InstallKind kind =
       timerId == kBitTorrentTimer ? InstallKind::BitTorrent : InstallKind::Language;
+  // The outcome is this run's alone: a code page without files writes nothing,
+  // and a failure of an earlier installation must not count against it.
+  context_.state.lastWriteFailed = 0;
   context_.operations.SendTextCommand(kCommandPrepare, "rw");
   FindShareName();
   // A share answer that names neither system share gives no place to write to:

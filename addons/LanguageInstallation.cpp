@@ -8,9 +8,9 @@
 namespace tarvix::addons {
 namespace {
 
-// The loading dialog installs languageIndex; its outcome is the latest write's.
-// A code page without files writes nothing, so it is judged by the write
-// before it in this run, or counts as a success when there was none.
+// The loading dialog installs languageIndex; the runner leaves its outcome in
+// lastWriteFailed, which it clears first, so a code page without files counts
+// as installed whatever an earlier installation did.
 bool InstallChosenLanguage(AddonContext& context, const std::string& host) {
   InstallationRunner runner(context, host);
   context.dialogs.RunLoading(runner);

@@ -11,6 +11,10 @@ namespace tarvix::addons {
 // stays a local file.
 inline constexpr std::string_view kStagingMark = "C:\\";
 
+// A staged copy arrives on the device under the destination's name with this
+// added, and is renamed once it is whole.
+inline constexpr const char* kPartialSuffix = ".partial";
+
 // Writes the payload of `resourceType` and `resourceId` to `path`, directly
 // (`copyTo` empty) or through the local staging file `path` that is then copied
 // to `copyTo`. True when the final file holds the whole payload; sets

@@ -43,6 +43,9 @@ class FileService {
   // Copies a file's contents to a new file; refuses an existing destination.
   // A copy that fails part way leaves no destination behind.
   virtual bool CopyNoOverwrite(const std::string& from, const std::string& to) = 0;
+  // Gives the file `from` the name `to` in the same folder, replacing a file
+  // that has that name; false when it could not.
+  virtual bool Rename(const std::string& from, const std::string& to) = 0;
   // Creates one folder; false when it could not be made (an existing folder
   // is reported as false too: callers that do not mind ignore the result).
   virtual bool MakeFolder(const std::string& path) = 0;

@@ -16,6 +16,9 @@ fi
 rm -f "$build_log"
 BUILD=$(readlink -f "${BUILD_DIR:-build}")
 export TARVIX_DEVSIM="$BUILD/tools/devsim/tarvix-devsim"
+# The demo's devices are simulated: a build with stand-in add-on payloads may
+# install to them.
+export TARVIX_ALLOW_STAND_IN_PAYLOADS=1
 
 lab/lab.sh run 2 -- bash -c '
   set -e

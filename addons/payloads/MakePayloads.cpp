@@ -8,7 +8,9 @@
 // listed size, with content of its own (a pseudo-random stream seeded by type and
 // id). With PAYLOAD_DIR the real files are embedded instead, one per payload,
 // named TYPE-ID ("CODEPAGE-151", "BT-215"); each must have its listed size.
-// Writes OUTPUT_DIR/EmbeddedPayloadData.cpp, only when its text changes.
+// Writes OUTPUT_DIR/EmbeddedPayloadData.cpp, only when its text changes; the
+// source also says whether it embeds stand-ins, so the program can refuse to
+// send them to a device.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -95,7 +97,7 @@ struct Embedded {
   std::uint64_t digest;
 };
 
-std::string EmbeddingSource(const std::vector<Embedded>& files) {
+std::string EmbeddingSource(const std::vector<Embedded>& files, bool standIns) {
   std::ostringstream out;
   out << "// Made by tarvix_make_payloads; do not edit.\n"
          "#include \"addons/EmbeddedPayloads.h\"\n\n"
@@ -114,7 +116,8 @@ std::string EmbeddingSource(const std::vector<Embedded>& files) {
     out << "    {\"" << files[i].payload.type << "\", " << files[i].payload.id
         << ", tarvix_payload_" << i << ", tarvix_payload_" << i << "_end},\n";
   out << "};\n\n}  // namespace\n\nstd::span<const EmbeddedPayload> EmbeddedPayloadTable() "
-         "{ return kPayloads; }\n\n}  // namespace tarvix::addons\n";
+         "{ return kPayloads; }\n\nbool EmbeddedPayloadsAreStandIns() { return "
+      << (standIns ? "true" : "false") << "; }\n\n}  // namespace tarvix::addons\n";
   return out.str();
 }
 
@@ -149,7 +152,7 @@ int main(int argc, char** argv) {
     }
     files.push_back({payload, file, Digest(bytes)});
   }
-  if (!WriteIfChanged(output / "EmbeddedPayloadData.cpp", EmbeddingSource(files))) {
+  if (!WriteIfChanged(output / "EmbeddedPayloadData.cpp", EmbeddingSource(files, argc == 2))) {
     std::fprintf(stderr, "tarvix_make_payloads: cannot write the embedding source\n");
     return 1;
   }

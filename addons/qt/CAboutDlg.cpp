@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "addons/AddonMessages.h"
+#include "addons/StandInPayloads.h"
 #include "addons/qt/DialogLabel.h"
 #include "settings/qt/SettingsDialogTemplate.h"
 #include "skin/CSkinButton.h"
@@ -51,7 +52,10 @@ void CAboutDlg::CreateControls() {
   using tarvix::addons::qt::PlaceLabel;
   PlaceLabel(this, QString::fromLatin1(text::kProductName), AboutUnits(37, 18, 111, 8));
   PlaceLabel(this, QString::fromLatin1(text::kAboutLine), AboutUnits(37, 29, 218, 9));
-  PlaceLabel(this, QString::fromLatin1(text::kVersion), AboutUnits(37, 40, 88, 8));
+  // A build with stand-in payloads says so, as the tool's version does.
+  const QString version = QString::fromLatin1(text::kVersion) +
+                          QString::fromStdString(tarvix::addons::BuildKindSuffix());
+  PlaceLabel(this, version, AboutUnits(37, 40, 88, 8));
   auto* ok = new CSkinButton(this);
   Place(ok, kOkButton, 191, 49, 68, 16);
   ok->setDefault(true);

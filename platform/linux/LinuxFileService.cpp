@@ -161,6 +161,17 @@ bool LinuxFileService::CopyNoOverwrite(const std::string& from, const std::strin
   return false;
 }
 
+bool LinuxFileService::Rename(const std::string& from, const std::string& to) {
+  const auto source = Resolve(from, options_.localRoot);
+  const auto target = Resolve(to, options_.localRoot);
+  if (!source || !target) return false;
+  const fs::path* localSource = AsLocal(*source);
+  const fs::path* localTarget = AsLocal(*target);
+  if (localSource && localTarget) return ::rename(localSource->c_str(), localTarget->c_str()) == 0;
+  if (localSource || localTarget) return false;  // a rename does not cross to another volume
+  return smb_->Rename(*AsNetwork(*source), *AsNetwork(*target));
+}
+
 bool LinuxFileService::MakeFolder(const std::string& path) {
   const auto mapped = Resolve(path, options_.localRoot);
   if (!mapped) return false;

@@ -31,6 +31,7 @@ class LinuxFileService final : public FileService {
   bool Delete(const std::string& path) override;
   std::optional<FileStatus> Stat(const std::string& path) override;
   bool CopyNoOverwrite(const std::string& from, const std::string& to) override;
+  bool Rename(const std::string& from, const std::string& to) override;
   bool MakeFolder(const std::string& path) override;
   bool RemoveFolder(const std::string& path) override;
   std::string SystemPath(const std::string& path) const override;

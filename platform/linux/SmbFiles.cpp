@@ -113,6 +113,16 @@ bool SmbFiles::Unlink(const UncPath& path) {
   return context && smbc_getFunctionUnlink(context)(context, Url(path).c_str()) == 0;
 }
 
+// The library replaces an existing target itself: when the server refuses the
+// rename because the name is taken, it deletes that file and renames again.
+bool SmbFiles::Rename(const UncPath& from, const UncPath& to) {
+  SMBCCTX* context = Context();
+  if (!context) return false;
+  const auto target = Stat(to);
+  if (target && target->folder) return false;
+  return smbc_getFunctionRename(context)(context, Url(from).c_str(), context, Url(to).c_str()) == 0;
+}
+
 std::optional<FileStatus> SmbFiles::Stat(const UncPath& path) {
   SMBCCTX* context = Context();
   struct stat status {};

@@ -27,6 +27,8 @@ class SmbFiles {
   std::unique_ptr<FileWriter> OpenWriter(const UncPath& path, bool exclusive);
   std::unique_ptr<FileReader> OpenReader(const UncPath& path);
   bool Unlink(const UncPath& path);
+  // Replaces a file at `to`; both on the same share.
+  bool Rename(const UncPath& from, const UncPath& to);
   std::optional<FileStatus> Stat(const UncPath& path);
   bool MakeFolder(const UncPath& path);
   bool RemoveFolder(const UncPath& path);

@@ -33,6 +33,13 @@ struct AddonHarness {
   AddonState& state = flows.State();
   AddonContext& context = flows.Context();
 
+  // The payloads are taken as the real files here; the refusal of stand-ins
+  // has tests of its own.
+  AddonHarness() {
+    drives.SetJournal(&journal);
+    flows.SetPayloadCheck([] { return std::nullopt; });
+  }
+
   std::vector<std::string> Entries(const std::string& prefix) const {
     return mock::EntriesStartingWith(journal, prefix);
   }

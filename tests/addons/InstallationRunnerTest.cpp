@@ -23,10 +23,73 @@ void Install(AddonHarness& h, bool bitTorrent, int languageIndex = kCyrillic) {
   h.dialogs.RunLoading(runner);
 }
 
+// The journal of one installation on a fresh harness.
+mock::Journal JournalOf(bool bitTorrent, int languageIndex) {
+  AddonHarness h;
+  Install(h, bitTorrent, languageIndex);
+  return h.journal;
+}
+
 std::vector<std::string> Created(const AddonHarness& h) {
   std::vector<std::string> files;
   for (const std::string& entry : h.Entries("create ")) files.push_back(entry.substr(7));
   return files;
+}
+
+// What one direct payload write leaves in the journal.
+void ExpectDirectWrite(mock::Journal& journal, const std::string& path, std::size_t bytes) {
+  journal.insert(journal.end(), {"connect " + path, "create " + path,
+                                 "closed " + path + " " + std::to_string(bytes)});
+}
+
+// What one staged payload write leaves in the journal.
+void ExpectStagedWrite(mock::Journal& journal, const BitTorrentPayload& row,
+                       const std::string& target) {
+  const std::string staging = row.stagingFile, partial = target + ".partial";
+  ExpectDirectWrite(journal, staging, row.bytes);
+  journal.insert(journal.end(),
+                 {"delete " + partial + " failed", "copy " + staging + " -> " + partial,
+                  "delete " + staging, "rename " + partial + " -> " + target});
+}
+
+// The whole sequence of each installation: "rw" first, then the share
+// question, each file connected to before it is written, the code page or
+// "BT" only after the last file, and nothing else in between.
+TEST(InstallationRunner, EachInstallationRunsInOneOrder) {
+  const std::string codepages = R"(\\10.77.1.2\HDD_1\.systemfile\.codepages\)";
+  const std::string bitTorrent = R"(\\10.77.1.2\HDD_1\Nas_Prog\BT\)";
+  mock::Journal cyrillic = {"loading 1", "send 10 rw", "QueryShareName"};
+  for (const LanguagePayload& row : PayloadCatalogue::RowsFor(866, kGeneration2))
+    ExpectDirectWrite(cyrillic, codepages + row.file, row.bytes);
+  cyrillic.insert(cyrillic.end(), {"send 8 866", "close loading", "stop timer 1"});
+
+  mock::Journal bt = {"loading 2", "send 10 rw", "QueryShareName", R"(mkdir C:\bt)"};
+  for (const BitTorrentPayload& row : PayloadCatalogue::BitTorrentRows())
+    ExpectStagedWrite(bt, row, bitTorrent + row.file);
+  bt.insert(bt.end(), {"send 14 BT", "close loading", "stop timer 2"});
+
+  const mock::Journal northern = {"loading 1",  "send 10 rw",    "QueryShareName",
+                                  "send 8 865", "close loading", "stop timer 1"};
+  EXPECT_EQ(JournalOf(false, kCyrillic), cyrillic);
+  EXPECT_EQ(JournalOf(true, kCyrillic), bt);
+  EXPECT_EQ(JournalOf(false, kNorthernEuropean), northern);
+}
+
+// A failure stops the writing at once: the dialog closes, the device is told
+// to stop, then the user is told.
+TEST(InstallationRunner, AFailedInstallationEndsInOneOrder) {
+  const std::string folder = R"(\\10.77.1.2\HDD_1\.systemfile\.codepages\)";
+  const std::vector<LanguagePayload> rows = PayloadCatalogue::RowsFor(866, kGeneration2);
+  AddonHarness h;
+  h.files.Refuse(folder + rows[1].file);
+  Install(h, false);
+  mock::Journal expected = {"loading 1", "send 10 rw", "QueryShareName"};
+  ExpectDirectWrite(expected, folder + rows[0].file, rows[0].bytes);
+  expected.insert(
+      expected.end(),
+      {"connect " + folder + rows[1].file, "create " + folder + rows[1].file + " failed",
+       "close loading", "stop timer 1", "send 13 stop", "message Please check hard drives."});
+  EXPECT_EQ(h.journal, expected);
 }
 
 TEST(InstallationRunner, CyrillicOnTheSecondGenerationWritesSevenFilesBetweenRwAnd866) {
@@ -80,6 +143,9 @@ TEST(InstallationRunner, AnUnknownShareWritesNothingAndStops) {
   h.operations.shareName = {{}, "Public"};
   Install(h, false);
   EXPECT_EQ(h.Entries("QueryShareName").size(), 10u);
+  EXPECT_EQ(h.journal.back(), "message Please check hard drives.");
+  EXPECT_EQ(h.At("send 10 rw"), 1);
+  EXPECT_EQ(h.At("QueryShareName"), 2);
   EXPECT_TRUE(Created(h).empty());
   EXPECT_EQ(h.operations.Sent(), (std::vector<std::string>{"10 rw", "13 stop"}));
   EXPECT_EQ(h.messages.Texts(), std::vector<std::string>{"Please check hard drives."});
@@ -105,6 +171,17 @@ TEST(InstallationRunner, AFailureOnTheSecondFileKeepsTheFirstAndWritesNoThird) {
   EXPECT_EQ(h.state.lastWriteFailed, 1);
 }
 
+// The outcome is the run's own: an earlier failure does not fail a code page
+// that writes no file.
+TEST(InstallationRunner, EveryRunStartsWithoutAFailure) {
+  AddonHarness h;
+  h.files.Refuse(R"(\\10.77.1.2\HDD_1\Nas_Prog/BT\bt)");
+  Install(h, true);
+  ASSERT_EQ(h.state.lastWriteFailed, 1);
+  Install(h, false, kNorthernEuropean);
+  EXPECT_EQ(h.state.lastWriteFailed, 0);
+}
+
 TEST(InstallationRunner, CodepagesWithoutFilesOnlySendTheirNumber) {
   for (int row : {3, 4, 5}) {
     AddonHarness h;
@@ -120,9 +197,10 @@ TEST(InstallationRunner, BitTorrentStagesAndCopiesBothProgramsThenSaysBT) {
   h.operations.shareName = {{"hdd_1"}, "HDD_1"};
   Install(h, true);
   const std::string folder = R"(\\10.77.1.2\HDD_1\Nas_Prog\BT\)";
-  EXPECT_EQ(h.Entries("copy "),
-            (std::vector<std::string>{R"(copy C:\bt\bt -> )" + folder + "bt",
-                                      R"(copy C:\bt\btdog -> )" + folder + "btdog"}));
+  EXPECT_EQ(
+      h.Entries("rename "),
+      (std::vector<std::string>{"rename " + folder + "bt.partial -> " + folder + "bt",
+                                "rename " + folder + "btdog.partial -> " + folder + "btdog"}));
   EXPECT_LT(h.At(R"(mkdir C:\bt)"), h.At(R"(create C:\bt\bt)"));
   EXPECT_EQ(h.files.Bytes(folder + "bt"), PayloadBytes("BT", 215));
   EXPECT_EQ(h.files.Bytes(folder + "btdog"), PayloadBytes("BT", 220));

@@ -165,16 +165,23 @@ TEST(LanguageFlow, ARetryThatSucceedsRestartsAndRefreshes) {
   EXPECT_EQ(Refreshes(h), kRefresh);
 }
 
-// A code page without files is judged by the last write before it.
-TEST(LanguageFlow, ACodepageWithoutFilesIsJudgedByTheWriteBeforeIt) {
+// A code page without files is installed when its number is sent, whatever an
+// earlier installation of the same run did: here a BitTorrent installation
+// whose copy failed.
+TEST(LanguageFlow, ACodepageWithoutFilesAfterAFailedInstallationRestarts) {
   AddonHarness h;
+  h.files.Refuse(R"(\\10.77.1.2\HDD_1\Nas_Prog/BT\btdog)");
+  ASSERT_EQ(h.flows.OnBitTorrentButton(h.window), Outcome::Failed);
+  ASSERT_EQ(h.state.lastWriteFailed, 1);
+  h.journal.clear();
+  h.window.deviceSelected = true;
   h.operations.ideOk = {{}, "5"};
-  h.state.lastWriteFailed = 1;
   h.dialogs.languageRows = {4, std::nullopt};
-  EXPECT_EQ(h.flows.OnLanguageButton(h.window), Outcome::Failed);
+  EXPECT_EQ(h.flows.OnLanguageButton(h.window), Outcome::Installed);
   EXPECT_EQ(h.operations.Sent(), (std::vector<std::string>{"10 rw", "8 852"}));
-  EXPECT_EQ(h.Entries("language dialog").size(), 2u);
-  EXPECT_TRUE(h.Entries("restart").empty());
+  EXPECT_EQ(h.Entries("language dialog").size(), 1u);
+  EXPECT_LT(h.At("send 8 852"), h.At("restart"));
+  EXPECT_EQ(h.state.lastWriteFailed, 0);
 }
 
 TEST(LanguageFlow, CancelGivesUpAndTheBitTorrentModeIsCleared) {

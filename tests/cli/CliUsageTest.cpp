@@ -9,6 +9,9 @@
 
 namespace {
 
+// A build with stand-in add-on payloads says so in its version.
+const std::string kBuildKind = TARVIX_STAND_IN_PAYLOADS ? " (stand-in payloads)" : "";
+
 constexpr int kTriedSocket = 99;  // the exit status of the preloaded socket()
 
 struct Outcome {
@@ -77,7 +80,12 @@ const std::string kToolUsage = "usage: tarvix discover [--json]\n";
 const UsageCase kCases[] = {
     {"Help", {"--help"}, 0, Stream::Out, kToolUsage, "  set-dhcp    switch a device to DHCP\n"},
     {"ShortHelp", {"-h"}, 0, Stream::Out, kToolUsage, "       tarvix --help | --version\n"},
-    {"Version", {"--version"}, 0, Stream::Out, std::string("tarvix ") + TARVIX_VERSION + "\n", ""},
+    {"Version",
+     {"--version"},
+     0,
+     Stream::Out,
+     std::string("tarvix ") + TARVIX_VERSION + kBuildKind + "\n",
+     ""},
     {"DiscoverHelp",
      {"discover", "--help"},
      0,

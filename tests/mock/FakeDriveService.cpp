@@ -35,6 +35,7 @@ platform::DriveType FakeDriveService::TypeOf(char letter) const { return At(lett
 
 DriveResult FakeDriveService::Connect(const platform::ConnectRequest& request) {
   connects_.push_back(request);
+  if (journal_) journal_->push_back("connect " + request.remoteName);
   const DriveResult result = NextConnectResult(request);
   if (result == DriveResult::Done && IndexOf(request.letter)) {
     MapRemote(request.letter, request.remoteName);

@@ -34,6 +34,9 @@ class FakeDriveService final : public platform::DriveService {
   void SetAcceptance(Acceptance accepts) { accepts_ = std::move(accepts); }
   void SetDefaultConnectResult(platform::DriveResult result) { defaultConnectResult_ = result; }
   void SetNetworkUser(std::string user) { networkUser_ = std::move(user); }
+  // Also writes "connect REMOTE" into `journal` for every Connect call, so a
+  // test sees connections in order with what else happened.
+  void SetJournal(std::vector<std::string>* journal) { journal_ = journal; }
 
   const std::vector<platform::ConnectRequest>& Connects() const { return connects_; }
   // The drive names of the disconnections, in order.
@@ -57,6 +60,7 @@ class FakeDriveService final : public platform::DriveService {
   std::string networkUser_ = "alice";
   std::vector<platform::ConnectRequest> connects_;
   std::vector<std::string> disconnects_;
+  std::vector<std::string>* journal_ = nullptr;
 };
 
 }  // namespace tarvix::testing

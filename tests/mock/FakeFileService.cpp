@@ -92,9 +92,31 @@ std::optional<platform::FileStatus> FakeFileService::Stat(const std::string& pat
 
 bool FakeFileService::CopyNoOverwrite(const std::string& from, const std::string& to) {
   const std::string source = Key(from), target = Key(to);
-  const bool ok = Exists(source) && !IsFolder(source) && !Exists(target) && !refused_.count(target);
-  if (ok) entries_[target] = entries_[source];
+  bool ok = Exists(source) && !IsFolder(source) && !Exists(target) && !refused_.count(target);
+  if (ok) {
+    std::vector<std::uint8_t> bytes = entries_[source].bytes;
+    const auto full = capacity_.find(target);
+    if (full != capacity_.end() && bytes.size() > full->second) {
+      bytes.resize(full->second);
+      ok = false;
+    }
+    const auto shortened = shortened_.find(target);
+    if (shortened != shortened_.end() && bytes.size() > shortened->second)
+      bytes.resize(shortened->second);
+    entries_[target] = Entry{false, std::move(bytes)};
+  }
   return Note("copy " + source + " -> " + target, ok);
+}
+
+bool FakeFileService::Rename(const std::string& from, const std::string& to) {
+  const std::string source = Key(from), target = Key(to);
+  const bool ok = Exists(source) && !IsFolder(source) && !IsFolder(target) &&
+                  !refused_.count(source) && !refused_.count(target);
+  if (ok) {
+    entries_[target] = std::move(entries_[source]);
+    entries_.erase(source);
+  }
+  return Note("rename " + source + " -> " + target, ok);
 }
 
 bool FakeFileService::MakeFolder(const std::string& path) {

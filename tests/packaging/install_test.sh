@@ -70,7 +70,9 @@ complete_words() {
 }
 
 check_texts() {
-  [[ $(tool --version) == "tarvix $version" ]] || fail "installed tool says '$(tool --version)'"
+  # A build with stand-in add-on payloads says so after the version.
+  [[ $(tool --version) =~ ^"tarvix $version"( \(stand-in payloads\))?$ ]] ||
+    fail "installed tool says '$(tool --version)'"
   local page warnings
   for page in tarvix tarvix-storage-utility; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/man1/$page.1.gz" 2>&1 >/dev/null)

@@ -171,6 +171,23 @@ TEST_P(FileServiceTest, CopiesAcrossWithoutOverwriting) {
   EXPECT_FALSE(files_->Stat(R"(C:\folder)"));
 }
 
+// A staged copy arrives under a temporary name and is renamed over the old file.
+TEST_P(FileServiceTest, RenameReplacesAFileButNeitherAFolderNorAcrossVolumes) {
+  ASSERT_TRUE(WriteFile(*files_, At("bt"), Pattern(10)));
+  ASSERT_TRUE(WriteFile(*files_, At("bt.partial"), Pattern(3000)));
+  ASSERT_TRUE(files_->Rename(At("bt.partial"), At("bt")));
+  EXPECT_EQ(ReadBytes(Direct("bt")), Pattern(3000));
+  EXPECT_FALSE(files_->Stat(At("bt.partial")));
+  EXPECT_FALSE(files_->Rename(At("bt.partial"), At("bt")));
+  fs::create_directories(Direct("folder"));
+  EXPECT_FALSE(files_->Rename(At("bt"), At("folder")));
+  EXPECT_EQ(ReadBytes(Direct("bt")), Pattern(3000));
+  if (Network()) {
+    EXPECT_FALSE(files_->Rename(At("bt"), R"(C:\bt)"));
+    EXPECT_TRUE(files_->Stat(At("bt")));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(LocalAndShare, FileServiceTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& param) {
                            return param.param ? "Share" : "Local";

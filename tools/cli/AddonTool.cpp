@@ -9,6 +9,7 @@
 #include "addons/LanguageChoice.h"
 #include "addons/ProtocolAddonOperations.h"
 #include "addons/RestartProgress.h"
+#include "addons/StandInPayloads.h"
 #include "addons/WorkerClock.h"
 #include "platform/linux/BookmarkDriveService.h"
 #include "platform/linux/DesktopEnvironment.h"
@@ -27,6 +28,9 @@ namespace tarvix::cli {
 namespace {
 
 using addons::AddonState;
+
+constexpr const char* kUnconfirmed =
+    "The files were written, but the device did not confirm the installation.";
 
 // A browser is no use to a terminal: the address it would open is printed.
 class PrintingLauncher final : public addons::AddonLauncher {
@@ -66,6 +70,31 @@ class ProgressLine final : public addons::ProgressBar {
   int lower_ = 0, upper_ = 100, value_ = 0, step_ = addons::kDefaultBarStep;
 };
 
+// The device's answer to the command that ends an installation ("866", "BT").
+// The window goes on to the restart either way; the tool, like its set verbs,
+// does not call an unconfirmed change a success.
+class ConfirmingOperations final : public addons::AddonOperations {
+ public:
+  explicit ConfirmingOperations(DeviceCommands& commands) : inner_(commands) {}
+
+  int QueryIdeOk() override { return inner_.QueryIdeOk(); }
+  int QueryCodepage() override { return inner_.QueryCodepage(); }
+  int QueryShareName() override { return inner_.QueryShareName(); }
+  int QueryBtFirmware() override { return inner_.QueryBtFirmware(); }
+  int SendTextCommand(std::uint8_t command, std::string_view text) override {
+    const int result = inner_.SendTextCommand(command, text);
+    if (command == addons::kCommandCodepage || command == addons::kCommandBitTorrent)
+      finalConfirmed_ = result != 0;
+    return result;
+  }
+
+  bool FinalConfirmed() const { return finalConfirmed_; }
+
+ private:
+  addons::ProtocolAddonOperations inner_;
+  bool finalConfirmed_ = false;
+};
+
 class NoLoadingView final : public addons::LoadingView {
  public:
   void CloseDialog() override {}
@@ -77,7 +106,9 @@ class NoLoadingView final : public addons::LoadingView {
 // again after a failed installation; the installation runs at once.
 class ToolDialogs final : public addons::AddonDialogs {
  public:
-  ToolDialogs(std::ostream& out, AddonTool::Options options) : out_(out), options_(options) {}
+  ToolDialogs(std::ostream& out, std::ostream& err, const ConfirmingOperations& operations,
+              AddonTool::Options options)
+      : out_(out), err_(err), operations_(operations), options_(options) {}
 
   void RunLoading(addons::InstallationRunner& runner) override {
     NoLoadingView view;
@@ -93,6 +124,10 @@ class ToolDialogs final : public addons::AddonDialogs {
   }
 
   void RunRestart(AddonState& state) override {
+    if (!operations_.FinalConfirmed()) {
+      err_ << kUnconfirmed << "\n";
+      return;
+    }
     out_ << "The system is restarting. Please wait a moment.\n";
     if (!options_.waitForRestart) {
       state.flowAbandoned = 0;
@@ -112,6 +147,8 @@ class ToolDialogs final : public addons::AddonDialogs {
 
  private:
   std::ostream& out_;
+  std::ostream& err_;
+  const ConfirmingOperations& operations_;
   AddonTool::Options options_;
   bool asked_ = false;
 };
@@ -140,12 +177,12 @@ struct AddonTool::Parts {
   Parts(CliContext& context, std::string address, Options options)
       : window(std::move(address)),
         messages(context.out, context.err),
-        dialogs(context.out, options),
+        operations(context.protocol.commands),
+        dialogs(context.out, context.err, operations, options),
         launcher(context.out),
         drives(platform::GtkBookmarks::DefaultPath(
                    platform::DesktopEnvironment::FromProcess().configHome),
                authenticator),
-        operations(context.protocol.commands),
         settingsOperations(context.protocol.commands),
         settingsContext{
             context.protocol.session, settingsOperations, settingsState, messages, login, system},
@@ -163,13 +200,13 @@ struct AddonTool::Parts {
 
   ToolWindow window;
   StreamMessageBoxes messages;
+  ConfirmingOperations operations;
   ToolDialogs dialogs;
   PrintingLauncher launcher;
   platform::LinuxFileService files;
   platform::LibSmbAuthenticator authenticator;
   // Only authenticates before payloads are written: no drive letter, no bookmark.
   platform::BookmarkDriveService drives;
-  addons::ProtocolAddonOperations operations;
   settings::ProtocolOperations settingsOperations;
   settings::SettingsState settingsState;
   TerminalLogin login;
@@ -184,11 +221,23 @@ AddonTool::AddonTool(CliContext& context, std::string address, Options options)
 AddonTool::~AddonTool() = default;
 
 addons::InstallOutcome AddonTool::InstallLanguage() {
-  return parts_->flows.OnLanguageButton(parts_->window);
+  return Confirmed(parts_->flows.OnLanguageButton(parts_->window));
 }
 
 addons::InstallOutcome AddonTool::InstallBitTorrent() {
-  return parts_->flows.OnBitTorrentButton(parts_->window);
+  return Confirmed(parts_->flows.OnBitTorrentButton(parts_->window));
+}
+
+addons::InstallOutcome AddonTool::Confirmed(addons::InstallOutcome outcome) const {
+  const bool unconfirmed =
+      outcome == addons::InstallOutcome::Installed && !parts_->operations.FinalConfirmed();
+  return unconfirmed ? addons::InstallOutcome::Failed : outcome;
+}
+
+bool StandInsRefused(std::ostream& err) {
+  const std::optional<std::string> refusal = addons::StandInRefusal();
+  if (refusal) err << *refusal << "\n";
+  return refusal.has_value();
 }
 
 int ExitStatusOf(addons::InstallOutcome outcome) {

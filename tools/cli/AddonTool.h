@@ -1,4 +1,5 @@
 #pragma once
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -25,9 +26,17 @@ class AddonTool {
   addons::InstallOutcome InstallBitTorrent();
 
  private:
+  // An installation whose last command the device did not acknowledge has
+  // failed for the tool.
+  addons::InstallOutcome Confirmed(addons::InstallOutcome outcome) const;
+
   struct Parts;
   std::unique_ptr<Parts> parts_;
 };
+
+// A build with stand-in payloads refuses every installation: says why on
+// `err` and returns true. Checked before the device is even searched.
+bool StandInsRefused(std::ostream& err);
 
 // The exit status of an add-on verb.
 int ExitStatusOf(addons::InstallOutcome outcome);

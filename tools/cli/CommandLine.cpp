@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ostream>
 
+#include "addons/StandInPayloads.h"
+
 namespace tarvix::cli {
 namespace {
 
@@ -28,7 +30,9 @@ Request ReadToolOption(const CliArgs& args, std::ostream& out, std::ostream& err
 
 }  // namespace
 
-std::string VersionText() { return std::string("tarvix ") + TARVIX_VERSION + "\n"; }
+std::string VersionText() {
+  return std::string("tarvix ") + TARVIX_VERSION + addons::BuildKindSuffix() + "\n";
+}
 
 Request ReadCommandLine(const CliArgs& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) {

@@ -17,7 +17,8 @@ struct Request {
 // mistakes to `err`; none of them needs the network.
 Request ReadCommandLine(const CliArgs& args, std::ostream& out, std::ostream& err);
 
-// "tarvix 5.1.0.3\n".
+// "tarvix 5.1.0.3\n", or "tarvix 5.1.0.3 (stand-in payloads)\n" for a build that
+// carries stand-ins of the add-on payloads.
 std::string VersionText();
 
 }  // namespace tarvix::cli

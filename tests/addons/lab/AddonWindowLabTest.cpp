@@ -49,10 +49,14 @@ class WatchedFiles final : public platform::FileService {
   std::optional<platform::FileStatus> Stat(const std::string& path) override {
     return files_.Stat(path);
   }
+  // A staged copy arrives under a temporary name and is in place once renamed.
   bool CopyNoOverwrite(const std::string& from, const std::string& to) override {
-    const bool copied = files_.CopyNoOverwrite(from, to);
-    if (copied) Note(to);
-    return copied;
+    return files_.CopyNoOverwrite(from, to);
+  }
+  bool Rename(const std::string& from, const std::string& to) override {
+    const bool renamed = files_.Rename(from, to);
+    if (renamed) Note(to);
+    return renamed;
   }
   bool MakeFolder(const std::string& path) override { return files_.MakeFolder(path); }
   bool RemoveFolder(const std::string& path) override { return files_.RemoveFolder(path); }

@@ -2,6 +2,8 @@
 // each one ends.
 #include <gtest/gtest.h>
 
+#include "addons/StandInPayloads.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFontInfo>
@@ -162,7 +164,7 @@ TEST(AddonDialogs, AboutShowsNameAndVersion) {
   const QStringList labels = Labels(dialog);
   ASSERT_EQ(labels.size(), 3);
   EXPECT_EQ(labels[0], "Tarvix Storage Utility");
-  EXPECT_EQ(labels[2], "Version : 5.1.0.3");
+  EXPECT_EQ(labels[2], "Version : 5.1.0.3" + QString::fromStdString(addons::BuildKindSuffix()));
   EXPECT_FALSE(dialog.findChildren<QLabel*>().front()->pixmap().isNull());
 }
 

@@ -3,6 +3,8 @@
 // and a file service in memory.
 #include <gtest/gtest.h>
 
+#include "addons/StandInPayloads.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -88,7 +90,8 @@ TEST_F(MainWindowAddonsTest, TheAddOnButtonsStayHiddenAndTheAboutButtonOpensTheA
                        QTest::keyClick(about, Qt::Key_Return);
                      }}});
   Press(app::kAboutButton);
-  EXPECT_NE(std::find(seen.begin(), seen.end(), "Version : 5.1.0.3"), seen.end());
+  const QString version = "Version : 5.1.0.3" + QString::fromStdString(addons::BuildKindSuffix());
+  EXPECT_NE(std::find(seen.begin(), seen.end(), version), seen.end());
 }
 
 TEST_F(MainWindowAddonsTest, WithoutADeviceRowTheLanguageButtonSaysSo) {
