@@ -17,6 +17,7 @@
 #include "platform/linux/LibSmbAuthenticator.h"
 #include "platform/linux/LinuxFileService.h"
 #include "platform/linux/LinuxSystemInfo.h"
+#include "protocol/FixedText.h"
 #include "protocol/Protocol.h"
 #include "settings/AdministratorCheck.h"
 #include "settings/ProtocolOperations.h"
@@ -193,6 +194,11 @@ struct AddonTool::Parts {
     // tool has had no earlier action and asks only for a password, so the
     // administrator is the user, as in the set verbs.
     settingsState.adminLoginMode = 1;
+    // A text command's acknowledgement is matched against the pending address,
+    // which only an accepted LAN change sets; the window never has one here,
+    // so it cannot tell an acknowledged command from a lost one. The tool
+    // expects the answer from the device it talks to.
+    CopyField(context.protocol.session.pendingAddress, window.SelectedHost());
     flows.Context().written = [&out = context.out](const std::string& path, std::size_t bytes) {
       out << path << " (" << bytes << " bytes)\n";
     };

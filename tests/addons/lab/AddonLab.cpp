@@ -234,6 +234,21 @@ int AddonLab::Received(int command) const {
   return count;
 }
 
+std::vector<std::string> AddonLab::Requests() const {
+  std::istringstream log(ReadWholeFile(LogPath(1)));
+  std::vector<std::string> requests;
+  std::string line;
+  while (std::getline(log, line)) {
+    if (line.find(" rx ") == std::string::npos) continue;
+    const auto type = line.find(" type="), command = line.find(" cmd="), end = line.find(" len=");
+    if (type == std::string::npos || command == std::string::npos || end == std::string::npos)
+      continue;
+    requests.push_back(line.substr(type + 6, command - type - 6) + ":" +
+                       line.substr(command + 5, end - command - 5));
+  }
+  return requests;
+}
+
 // Share names are not case-sensitive; the folders are "HDD_1" and "HDD_a".
 fs::path AddonLab::OnDisk(const std::string& networkPath) const {
   std::string rest =
@@ -265,6 +280,18 @@ void AddonLab::ExpectOutcome(const AddonLabCase& c, const AddonLabRun& run) cons
   }
   std::sort(expectedOnDisk.begin(), expectedOnDisk.end());
   EXPECT_EQ(DiskFiles(Disk()), expectedOnDisk);
+  // From "rw" on, the device is asked for its system share and then hears only
+  // the installation's last command: no other question comes in between.
+  // (What the window does after that, its refresh, is not the installation's.)
+  std::vector<std::string> expectedRequests, fromPrepare;
+  if (!c.texts.empty())
+    expectedRequests = {"5:10", "3:12", "5:" + c.texts.back().substr(0, c.texts.back().find(':'))};
+  const std::vector<std::string> requests = Requests();
+  for (auto it = std::find(requests.begin(), requests.end(), "5:10"); it != requests.end(); ++it) {
+    if (fromPrepare.empty() || fromPrepare.back() != *it) fromPrepare.push_back(*it);
+    if (!expectedRequests.empty() && *it == expectedRequests.back()) break;
+  }
+  EXPECT_EQ(fromPrepare, expectedRequests);
   // Every file was written after "rw" and before the command that followed the files.
   for (const auto& texts : run.textsAtWrites) EXPECT_EQ(texts, std::vector<std::string>{"10:rw"});
   EXPECT_EQ(run.textsAtWrites.size(), c.written.size());

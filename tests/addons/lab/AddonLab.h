@@ -63,6 +63,9 @@ class AddonLab : public LabFixture {
   std::vector<std::string> Texts() const;
   // Requests with command `command` that reached the device.
   int Received(int command) const;
+  // Every request that reached the device, in order, as "TYPE:COMMAND"
+  // ("1:-" a search, "3:12" the share question, "5:10" the "rw" command).
+  std::vector<std::string> Requests() const;
   // Checks `run` against `c`: the outcome, messages, the files in order, each
   // byte for byte the embedded payload of its name and nothing else on the
   // disk, the text commands, and files written after "rw" and before the last

@@ -3,9 +3,12 @@
 //   lab.sh run 1 -- tarvix_addons_verbs_lab_tests
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <iomanip>
 #include <sstream>
 
+#include "addons/AddonMessages.h"
+#include "addons/EmbeddedPayloads.h"
 #include "tests/addons/lab/AddonLab.h"
 
 namespace tarvix::lab {
@@ -28,17 +31,20 @@ class InstallVerbsLab : public AddonLab, public ::testing::WithParamInterface<st
  protected:
   std::string Tool() const { return BuildDir() + "/tools/cli/tarvix"; }
 
-  // Runs the verb as a user would, without a terminal.
-  AddonLabRun Run(const AddonLabCase& c, const std::string& extra = "") {
+  // Runs the verb as a user would, without a terminal; the simulated device may
+  // take the build's stand-in payloads unless `allowStandIns` is false.
+  AddonLabRun Run(const AddonLabCase& c, const std::string& extra = "", bool allowStandIns = true,
+                  const std::string& wrapper = "") {
     const std::string verb =
         c.bitTorrent ? "install-bittorrent 10.77.1.2" : "install-language 10.77.1.2 " + c.codepage;
     const std::string password =
         c.password.empty() ? "-u TARVIX_PASSWORD" : "TARVIX_PASSWORD='" + c.password + "'";
-    const std::string command = "env " + password + " XDG_DATA_HOME='" +
-                                (Work() / "data").string() + "' XDG_CONFIG_HOME='" +
-                                (Work() / "config").string() + "' setsid '" + Tool() + "' " + verb +
-                                extra + " </dev/null >'" + (Work() / "out").string() + "' 2>'" +
-                                (Work() / "err").string() + "'";
+    const std::string allow = allowStandIns ? " TARVIX_ALLOW_STAND_IN_PAYLOADS=1" : "";
+    const std::string command =
+        "env -u TARVIX_ALLOW_STAND_IN_PAYLOADS " + password + allow + " XDG_DATA_HOME='" +
+        (Work() / "data").string() + "' XDG_CONFIG_HOME='" + (Work() / "config").string() +
+        "' setsid " + wrapper + "'" + Tool() + "' " + verb + extra + " </dev/null >'" +
+        (Work() / "out").string() + "' 2>'" + (Work() / "err").string() + "'";
     AddonLabRun run;
     run.installed = RunCommand(command) == 0;
     run.messages = ReadWholeFile((Work() / "err").string());
@@ -109,6 +115,93 @@ TEST_F(InstallVerbsWaitLab, WaitsOutTheRestart) {
   EXPECT_NE(output.back().find("\rRestarting: 100%"), std::string::npos);
   EXPECT_EQ(std::count(output.back().begin(), output.back().end(), '\r'), 99);
   EXPECT_GE(waited, std::chrono::seconds(90));
+}
+
+// Without the variable, a build with stand-ins refuses before the device is
+// even searched: nothing reaches it, not a search, not "rw", not a file.
+TEST_F(InstallVerbsLab, AStandInBuildRefusesBeforeAnythingReachesTheDevice) {
+  if (!addons::EmbeddedPayloadsAreStandIns()) GTEST_SKIP() << "this build has the real files";
+  for (const bool bitTorrent : {false, true}) {
+    AddonLabCase c{"stand-ins", ""};
+    c.bitTorrent = bitTorrent;
+    c.codepage = "866";
+    StartDevice(c);
+    const AddonLabRun run = Run(c, "", false);
+    EXPECT_FALSE(run.installed);
+    EXPECT_EQ(run.messages, std::string(addons::text::kStandInPayloads) + "\n");
+    EXPECT_TRUE(Requests().empty());
+    EXPECT_TRUE(Texts().empty());
+    EXPECT_TRUE(run.written.empty());
+  }
+}
+
+// The tool, unlike the window, does not call an unacknowledged last command
+// an installation: the files are there, the device did not say it took them.
+TEST_F(InstallVerbsLab, AnUnconfirmedLastCommandFails) {
+  AddonLabCase c{"unconfirmed", "fault.8 = noreply"};
+  c.codepage = "866";
+  StartDevice(c);
+  const AddonLabRun run = Run(c);
+  EXPECT_FALSE(run.installed);
+  EXPECT_EQ(run.messages,
+            "The files were written, but the device did not confirm the installation.\n");
+  EXPECT_EQ(run.written.size(), 7u);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"10:rw", "8:866"}));
+  EXPECT_EQ(
+      std::count(output.begin(), output.end(), "The system is restarting. Please wait a moment."),
+      0);
+}
+
+class StagedCopyLab : public InstallVerbsLab {
+ protected:
+  fs::path Programs() const { return Disk() / "HDD_1/Nas_Prog/BT"; }
+  // The device's own bt and btdog before the installation.
+  void PutOldPrograms() {
+    for (const char* name : {"bt", "btdog"})
+      std::ofstream(Programs() / name, std::ios::binary) << "old " << name;
+  }
+  // They are still there byte for byte, nothing else is, and no staging file
+  // is left behind.
+  void ExpectOldPrograms() {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(Programs()))
+      if (entry.is_regular_file()) files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"bt", "btdog"}));
+    for (const char* name : {"bt", "btdog"})
+      EXPECT_EQ(ReadWholeFile((Programs() / name).string()), std::string("old ") + name);
+    EXPECT_TRUE(!fs::exists(LocalRoot() / "bt") || fs::is_empty(LocalRoot() / "bt"));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"10:rw", "13:stop"}));
+  }
+};
+
+// The local disk fills up while "bt" (6.9 MB) is staged: a file size limit of
+// 1 MiB on the tool stands for it. Nothing is copied to the device.
+TEST_F(StagedCopyLab, AStagingWriteCutShortLeavesTheDevicesPrograms) {
+  AddonLabCase c{"staging-cut-short", ""};
+  c.bitTorrent = true;
+  StartDevice(c);
+  PutOldPrograms();
+  const AddonLabRun run =
+      Run(c, "", true, "bash -c 'trap \"\" XFSZ; ulimit -f 1024; exec \"$0\" \"$@\"' ");
+  EXPECT_FALSE(run.installed);
+  EXPECT_EQ(run.messages, "Please check hard drives.\n");
+  EXPECT_TRUE(run.written.empty());
+  ExpectOldPrograms();
+}
+
+// The copy to the device fails: its temporary name is taken by a folder the
+// share will not remove. The device's programs stay as they were.
+TEST_F(StagedCopyLab, AFailedCopyLeavesTheDevicesPrograms) {
+  AddonLabCase c{"copy-refused", "refuse_write = HDD_1/Nas_Prog/BT/bt.partial"};
+  c.bitTorrent = true;
+  StartDevice(c);
+  PutOldPrograms();
+  const AddonLabRun run = Run(c);
+  EXPECT_FALSE(run.installed);
+  EXPECT_EQ(run.messages, "Please check hard drives.\n");
+  EXPECT_TRUE(run.written.empty());
+  ExpectOldPrograms();
 }
 
 TEST_F(InstallVerbsLab, ACodepageOutsideTheListIsAUsageError) {
