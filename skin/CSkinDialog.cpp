@@ -1,6 +1,7 @@
 #include "skin/CSkinDialog.h"
 
 #include <QChildEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -37,6 +38,14 @@ bool CSkinDialog::event(QEvent* event) {
       ApplyControlColours(control);
   }
   return QDialog::event(event);
+}
+
+void CSkinDialog::showEvent(QShowEvent* event) {
+  // A dialog without a title of its own shows the application's name in its title
+  // bar; a screen reader reads the same.
+  if (windowTitle().isEmpty() && accessibleName().isEmpty())
+    setAccessibleName(QGuiApplication::applicationDisplayName());
+  QDialog::showEvent(event);
 }
 
 bool CSkinDialog::IsExcluded(const QWidget* control) const {
