@@ -18,6 +18,7 @@
 #include "skin/CSkinButton.h"
 #include "skin/CSkinListCtrl.h"
 #include "skin/DialogUnits.h"
+#include "skin/SkinAccessibility.h"
 #include "skin/SkinBitmaps.h"
 #include "skin/SkinFonts.h"
 
@@ -151,12 +152,9 @@ void CMainDlg::CreateControls() {
 }
 
 void CMainDlg::NameByLabel(QLabel* label, QWidget* control) {
-  label->setBuddy(control);
   const QString name = SpokenLabel(label->text());
-  if (auto* field = qobject_cast<CIpAddressCtrl*>(control))
-    field->SetAccessibleLabel(name);
-  else
-    control->setAccessibleName(name);
+  tarvix::skin::NameByLabel(label, control, name);
+  if (auto* field = qobject_cast<CIpAddressCtrl*>(control)) field->SetAccessibleLabel(name);
 }
 
 void CMainDlg::SetTabOrder() {

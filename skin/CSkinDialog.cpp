@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "skin/DialogUnits.h"
+#include "skin/SkinAccessibility.h"
 #include "skin/SkinDraw.h"
 
 namespace {
@@ -23,6 +24,8 @@ int ControlIdOf(const QWidget* control) {
 
 CSkinDialog::CSkinDialog(Settings settings, QWidget* parent)
     : QDialog(parent), settings_(std::move(settings)), background_(settings_.backgroundId) {
+  // Before the dialog makes its controls, which may be asked for at once.
+  tarvix::skin::InstallAccessibility();
   // What the background bitmap does not cover is the dialogs' white.
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::white);
