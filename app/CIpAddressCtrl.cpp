@@ -68,9 +68,19 @@ CIpAddressCtrl::CIpAddressCtrl(QWidget* parent) : QFrame(parent) {
       if (shown != text) field->setText(shown);
     });
     fields_[static_cast<size_t>(i)] = field;
+    // One tab stop for the whole address, as the system's address field has.
+    if (i > 0) field->setFocusPolicy(Qt::ClickFocus);
     layout->addWidget(field, 1);
     if (i + 1 < kFieldCount) layout->addWidget(new QLabel(QStringLiteral("."), this));
   }
+  setFocusProxy(fields_[0]);
+}
+
+void CIpAddressCtrl::SetAccessibleLabel(const QString& label) {
+  setAccessibleName(label);
+  for (int i = 0; i < kFieldCount; ++i)
+    fields_[static_cast<size_t>(i)]->setAccessibleName(label +
+                                                       QStringLiteral(" octet %1").arg(i + 1));
 }
 
 void CIpAddressCtrl::ClearAddress() {
@@ -120,13 +130,35 @@ void CIpAddressCtrl::OnFieldEdited(int field, const QString& text) {
 
 bool CIpAddressCtrl::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    for (int i = 0; i + 1 < kFieldCount; ++i) {
-      if (watched == fields_[static_cast<size_t>(i)] && key->text() == QStringLiteral(".")) {
-        if (!fields_[static_cast<size_t>(i)]->text().isEmpty()) SetFieldFocus(i + 1);
-        return true;
-      }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    for (int i = 0; i < kFieldCount; ++i) {
+      if (watched == fields_[static_cast<size_t>(i)]) return OnFieldKey(i, *key);
     }
   }
   return QFrame::eventFilter(watched, event);
+}
+
+bool CIpAddressCtrl::OnFieldKey(int field, const QKeyEvent& key) {
+  QLineEdit* here = fields_[static_cast<size_t>(field)];
+  if (key.text() == QStringLiteral(".") && field + 1 < kFieldCount) {
+    if (!here->text().isEmpty()) SetFieldFocus(field + 1);
+    return true;
+  }
+  // The arrows run on from one octet into the next, past the dots.
+  const bool plain = key.modifiers() == Qt::NoModifier || key.modifiers() == Qt::KeypadModifier;
+  if (!plain || here->hasSelectedText()) return false;
+  if (key.key() == Qt::Key_Right && field + 1 < kFieldCount &&
+      here->cursorPosition() == here->text().size()) {
+    QLineEdit* next = fields_[static_cast<size_t>(field + 1)];
+    next->setFocus(Qt::OtherFocusReason);
+    next->setCursorPosition(0);
+    return true;
+  }
+  if (key.key() == Qt::Key_Left && field > 0 && here->cursorPosition() == 0) {
+    QLineEdit* previous = fields_[static_cast<size_t>(field - 1)];
+    previous->setFocus(Qt::OtherFocusReason);
+    previous->setCursorPosition(static_cast<int>(previous->text().size()));
+    return true;
+  }
+  return false;
 }

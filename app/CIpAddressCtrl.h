@@ -3,11 +3,14 @@
 #include <array>
 #include <cstdint>
 
+class QKeyEvent;
 class QLineEdit;
 
 // An IPv4 address field: four octet fields that may all be blank. An octet field
 // holds nothing but a number 0..255 or no text: a larger number shows as 255 the
-// moment it is typed or set, so the field reads as it looks.
+// moment it is typed or set, so the field reads as it looks. Tab enters and leaves
+// the field as one control at its first octet; inside it, a full octet, "." and
+// the arrow keys at an octet's edge move between the octets.
 class CIpAddressCtrl : public QFrame {
   Q_OBJECT
 
@@ -28,11 +31,17 @@ class CIpAddressCtrl : public QFrame {
 
   QLineEdit* Field(int field) const { return fields_[static_cast<size_t>(field)]; }
 
+  // Names the field by the label that stands before it, and each octet by that
+  // label and its place ("IP : octet 1"), for assistive technology.
+  void SetAccessibleLabel(const QString& label);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void OnFieldEdited(int field, const QString& text);
+  // Moves between the octets; true when the key was taken for that.
+  bool OnFieldKey(int field, const QKeyEvent& key);
 
   std::array<QLineEdit*, kFieldCount> fields_{};
 };

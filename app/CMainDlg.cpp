@@ -4,17 +4,21 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpression>
 
 #include "app/CIpAddressCtrl.h"
 #include "app/COperationScope.h"
+#include "app/CStorageUtilityApp.h"
 #include "app/ControlIds.h"
 #include "app/WindowShape.h"
 #include "protocol/FixedText.h"
 #include "protocol/Protocol.h"
+#include "res/SkinArt.h"
 #include "settings/DeviceSettings.h"  // complete types for the constructor's cleanup path
 #include "skin/CSkinButton.h"
 #include "skin/CSkinListCtrl.h"
 #include "skin/DialogUnits.h"
+#include "skin/SkinAccessibility.h"
 #include "skin/SkinBitmaps.h"
 #include "skin/SkinFonts.h"
 
@@ -38,6 +42,38 @@ QRect EndBefore(QRect label, const QRect& next) {
   if (label.intersects(next) && next.left() > label.left()) label.setRight(next.left() - 1);
   return label;
 }
+
+// The name a label gives the control it stands before. The template spaces out
+// "I P" for its look; read aloud it is the abbreviation, so letters standing
+// alone are closed up.
+QString SpokenLabel(const QString& text) {
+  static const QRegularExpression spacedLetters(QStringLiteral("(?<=\\b\\w) (?=\\w\\b)"));
+  return QString(text).remove(spacedLetters);
+}
+
+// A list is named after the section heading of the background above it.
+QString HeadingAbove(const QRect& area) {
+  QString title;
+  int nearest = -1;
+  for (const tarvix::res::ArtHeading& heading : tarvix::res::MainWindowHeadings()) {
+    const int bottom = heading.rule.bottom();
+    if (bottom < area.top() && bottom > nearest) {
+      nearest = bottom;
+      title = heading.title;
+    }
+  }
+  return title;
+}
+
+// The order in which Tab walks the controls: the sections from the top, in each
+// the left column, then the right one, then the bottom strip and the title
+// buttons. Controls that are hidden or disabled are passed over.
+constexpr int kTabOrder[] = {
+    kDeviceList,  kSearchButton, kWebButton,    kPortCombo,      kLanguageButton,
+    kBtButton,    kWidgetButton, kAddressField, kNetmaskField,   kGatewayField,
+    kDhcpCombo,   kApplyButton,  kVolumeList,   kDriveCombo,     kMapButton,
+    kUnmapButton, kAboutButton,  kExitButton,   kMinimizeButton, kCloseButton,
+};
 
 QString FromBytes(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -100,6 +136,7 @@ void CMainDlg::CreateControls() {
     widget->setGeometry(area);
     if (label) {
       label->setGeometry(EndBefore(label->geometry(), area));
+      NameByLabel(static_cast<QLabel*>(label), widget);
       label = nullptr;
     }
     if (control.kind == ControlKind::Label) label = widget;
@@ -108,6 +145,24 @@ void CMainDlg::CreateControls() {
       widget->setObjectName(QStringLiteral("ctl%1").arg(control.id));
     }
     if (!control.visible) widget->setVisible(false);
+  }
+  for (CSkinListCtrl* list : {deviceList_, volumeList_})
+    list->setAccessibleName(HeadingAbove(list->geometry()));
+  SetTabOrder();
+}
+
+void CMainDlg::NameByLabel(QLabel* label, QWidget* control) {
+  const QString name = SpokenLabel(label->text());
+  tarvix::skin::NameByLabel(label, control, name);
+  if (auto* field = qobject_cast<CIpAddressCtrl*>(control)) field->SetAccessibleLabel(name);
+}
+
+void CMainDlg::SetTabOrder() {
+  QWidget* previous = nullptr;
+  for (int id : kTabOrder) {
+    QWidget* control = Control(id);
+    if (previous) setTabOrder(previous, control);
+    previous = control;
   }
 }
 
@@ -174,7 +229,7 @@ void CMainDlg::setVisible(bool visible) {
 }
 
 void CMainDlg::OnInitDialog() {
-  setWindowTitle(QStringLiteral("Tarvix Storage Utility"));
+  setWindowTitle(QString::fromLatin1(CStorageUtilityApp::kDisplayName));
   icon_ = QIcon(QStringLiteral(":/res/icon-128.png"));
   setWindowIcon(icon_);
   deviceListFont_ = tarvix::skin::ListFont();

@@ -17,6 +17,7 @@ class CSkinButton;
 class CSkinListCtrl;
 class CIpAddressCtrl;
 class QComboBox;
+class QLabel;
 
 namespace tarvix {
 struct Protocol;
@@ -127,6 +128,8 @@ class CMainDlg : public CSkinDialog {
 
   void CreateControls();
   QWidget* CreateControl(const tarvix::app::TemplateControl& control);
+  void NameByLabel(QLabel* label, QWidget* control);
+  void SetTabOrder();
   void ConnectHandlers();
   void OnInitDialog();
   void SetUpLists();

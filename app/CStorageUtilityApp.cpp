@@ -1,8 +1,14 @@
 #include "app/CStorageUtilityApp.h"
 
+#include <QGuiApplication>
+
 #include "app/CMainDlg.h"
 #include "app/QtEventClock.h"
 #include "protocol/Protocol.h"
+
+void CStorageUtilityApp::NameApplication() {
+  QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kDisplayName));
+}
 
 int CStorageUtilityApp::Run(tarvix::SocketApi& sockets, tarvix::platform::DriveService& drives,
                             const tarvix::platform::SystemInfo& system,

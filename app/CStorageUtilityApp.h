@@ -18,6 +18,14 @@ struct AddonServices;
 // hands back the process exit status. It keeps nothing of its own.
 class CStorageUtilityApp {
  public:
+  // The program's name as people read it: the main window's title, and the title
+  // bar of a dialog without a title of its own.
+  static constexpr const char* kDisplayName = "Tarvix Storage Utility";
+
+  // Gives the running application that name (the file name, which the desktop
+  // would show otherwise, stays for the message boxes without a caption).
+  static void NameApplication();
+
   // 1 without any window when the network cannot be started, else 0 after the
   // window has ended. Without `settings` the window's settings buttons do nothing,
   // without `addons` its add-on buttons.

@@ -18,6 +18,7 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  CStorageUtilityApp::NameApplication();
   tarvix::PosixSocketApi sockets;
   tarvix::platform::LinuxSystemInfo system;
   tarvix::platform::LibSmbAuthenticator authenticator;

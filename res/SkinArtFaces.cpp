@@ -1,9 +1,12 @@
 // Button faces: each pair is a normal and a highlighted face with a white caption.
+// This table is also where a button's name comes from, for the faces whose
+// caption is a symbol (the title buttons) as well.
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
 
+#include "res/SkinArt.h"
 #include "res/SkinArtParts.h"
 #include "res/SkinPalette.h"
 #include "skin/SkinBitmaps.h"
@@ -24,13 +27,13 @@ struct FacePair {
   int lit;
   Look look;
   Ground ground;
-  int top;  // the face's top in the main window, where its ground is a gradient
-  const char* caption;
+  int top;              // the face's top in the main window, where its ground is a gradient
+  const char* caption;  // the discs show a symbol for it instead of the text
 };
 
 constexpr std::array<FacePair, 15> kFaces{{
-    {kFaceClose, kFaceCloseLit, Look::CloseDisc, Ground::TitleStrip, 5, ""},
-    {kFaceMinimize, kFaceMinimizeLit, Look::MinimizeDisc, Ground::TitleStrip, 5, ""},
+    {kFaceClose, kFaceCloseLit, Look::CloseDisc, Ground::TitleStrip, 5, "Close"},
+    {kFaceMinimize, kFaceMinimizeLit, Look::MinimizeDisc, Ground::TitleStrip, 5, "Minimize"},
     {kFaceDownload, kFaceDownloadLit, Look::BlackFace, Ground::Dialog, 0, "Download"},
     {kFaceNext, kFaceNextLit, Look::BlackFace, Ground::Dialog, 0, "Next"},
     {kFaceSearch, kFaceSearchLit, Look::RoundedFace, Ground::Body, 0, "Refresh"},
@@ -131,7 +134,7 @@ bool DrawFace(QPainter& painter, int id, QSize size) {
     FillGround(painter, face, size);
     switch (face.look) {
       case Look::CloseDisc:
-      case Look::MinimizeDisc: DrawDisc(painter, face.look, lit, size); break;
+      case Look::MinimizeDisc: DrawDisc(painter, face.look, lit, size); return true;
       case Look::BlackFace: DrawBlackFace(painter, lit, size); break;
       case Look::RoundedFace:
       case Look::OkFace: DrawRoundedFace(painter, face.look, lit, size); break;
@@ -143,3 +146,14 @@ bool DrawFace(QPainter& painter, int id, QSize size) {
 }
 
 }  // namespace tarvix::res::art
+
+namespace tarvix::res {
+
+QString FaceCaption(int id) {
+  for (const art::FacePair& face : art::kFaces) {
+    if (id == face.normal || id == face.lit) return QString::fromLatin1(face.caption);
+  }
+  return {};
+}
+
+}  // namespace tarvix::res

@@ -5,9 +5,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "res/SkinArt.h"
 #include "skin/SkinDraw.h"
 
 namespace {
+
+// The focus look's distance from the face's edges.
+constexpr int kFocusInset = 3;
 
 constexpr const char* kGroupStartProperty = "skinGroupStart";
 
@@ -57,6 +61,9 @@ void CSkinButton::SetFaces(int normal, int pressed, int hover, int disabled) {
   disabled_ = tarvix::skin::SkinBitmap(faces_.disabled);
   for (tarvix::skin::SkinBitmap* face : {&normal_, &pressed_, &hoverFace_, &disabled_})
     face->For(ratio);
+  // The caption is part of the artwork, so the button's name is the artwork's.
+  const QString caption = tarvix::res::FaceCaption(faces_.normal);
+  if (text().isEmpty() && !caption.isEmpty()) setAccessibleName(caption);
   update();
 }
 
@@ -118,6 +125,25 @@ void CSkinButton::DrawCaption(QPainter& painter, const QRect& area, const QColor
   painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, text());
 }
 
+void CSkinButton::DrawFocusLook(QPainter& painter, tarvix::skin::SkinBitmap& face) {
+  // A one-pixel dotted rectangle that inverts what it covers, as the system's focus
+  // rectangle does, so it shows on dark and light faces alike; it stays inside the
+  // face, which may be smaller than the button.
+  const QPixmap& bitmap = face.For(devicePixelRatioF());
+  QRect area = rect();
+  if (!bitmap.isNull()) area &= QRect(QPoint(0, 0), bitmap.deviceIndependentSize().toSize());
+  area.adjust(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1);
+  if (area.width() < 2 || area.height() < 2) return;
+  painter.save();
+  painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  QPen dots(Qt::white, 0);
+  dots.setDashPattern({1, 1});
+  painter.setPen(dots);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(area);
+  painter.restore();
+}
+
 void CSkinButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setFont(font());
@@ -131,14 +157,16 @@ void CSkinButton::paintEvent(QPaintEvent*) {
     DrawCaption(painter, textArea, palette().color(QPalette::Disabled, QPalette::ButtonText));
     return;
   }
+  tarvix::skin::SkinBitmap* face = &normal_;
   if (isDown() || checked_) {
-    DrawFace(painter, pressed_);
+    face = &pressed_;
     textArea.translate(1, 1);
-  } else {
-    const bool hoverShown = hover_ && !hoverFace_.For(devicePixelRatioF()).isNull();
-    DrawFace(painter, hoverShown ? hoverFace_ : normal_);
+  } else if (hover_ && !hoverFace_.For(devicePixelRatioF()).isNull()) {
+    face = &hoverFace_;
   }
+  DrawFace(painter, *face);
   DrawCaption(painter, textArea, textColour_);
+  if (keyboardFocus_ && hasFocus()) DrawFocusLook(painter, *face);
 }
 
 void CSkinButton::mouseMoveEvent(QMouseEvent* event) {
@@ -163,8 +191,9 @@ void CSkinButton::mousePressEvent(QMouseEvent* event) {
     return;
   }
   // A held button never shows the hover face; only a move after the release
-  // brings it back.
+  // brings it back. A click is no keyboard use: the focus look goes.
   hover_ = false;
+  keyboardFocus_ = false;
   QPushButton::mousePressEvent(event);
   held_ = true;
 }
@@ -187,8 +216,16 @@ void CSkinButton::ToggleByUser() {
   if (kind_ == Kind::RadioButton) SetCheck(1);
 }
 
+void CSkinButton::focusInEvent(QFocusEvent* event) {
+  const Qt::FocusReason reason = event->reason();
+  keyboardFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                   reason == Qt::ShortcutFocusReason;
+  QPushButton::focusInEvent(event);
+}
+
 void CSkinButton::focusOutEvent(QFocusEvent* event) {
   held_ = false;
+  keyboardFocus_ = false;
   QPushButton::focusOutEvent(event);
 }
 

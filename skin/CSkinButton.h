@@ -37,6 +37,8 @@ class CSkinButton : public QPushButton {
 
   // A disabled id of 0 reuses the normal face, so a button never turns blank when
   // it is disabled. A face whose bitmap is missing is drawn as a button-face fill.
+  // A button without a caption of its own is named after its normal face's, so
+  // assistive technology can read it.
   void SetFaces(int normal, int pressed, int hover, int disabled);
   const Faces& GetFaces() const { return faces_; }
 
@@ -60,12 +62,14 @@ class CSkinButton : public QPushButton {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void DrawFace(QPainter& painter, tarvix::skin::SkinBitmap& face);
   void DrawCaption(QPainter& painter, const QRect& area, const QColor& colour);
+  void DrawFocusLook(QPainter& painter, tarvix::skin::SkinBitmap& face);
   void ToggleByUser();
   void UncheckGroup();
 
@@ -73,6 +77,9 @@ class CSkinButton : public QPushButton {
   Kind kind_ = Kind::PushButton;
   bool hover_ = false;
   bool held_ = false;
+  // The focus came by the keyboard: only then does the focus look show, so a
+  // mouse user sees the faces alone.
+  bool keyboardFocus_ = false;
   Faces faces_;
   tarvix::skin::SkinBitmap normal_, pressed_, hoverFace_, disabled_;
   QColor textColour_;

@@ -1,6 +1,7 @@
 #include "skin/CSkinDialog.h"
 
 #include <QChildEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 #include <algorithm>
 
 #include "skin/DialogUnits.h"
+#include "skin/SkinAccessibility.h"
 #include "skin/SkinDraw.h"
 
 namespace {
@@ -22,6 +24,8 @@ int ControlIdOf(const QWidget* control) {
 
 CSkinDialog::CSkinDialog(Settings settings, QWidget* parent)
     : QDialog(parent), settings_(std::move(settings)), background_(settings_.backgroundId) {
+  // Before the dialog makes its controls, which may be asked for at once.
+  tarvix::skin::InstallAccessibility();
   // What the background bitmap does not cover is the dialogs' white.
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::white);
@@ -37,6 +41,14 @@ bool CSkinDialog::event(QEvent* event) {
       ApplyControlColours(control);
   }
   return QDialog::event(event);
+}
+
+void CSkinDialog::showEvent(QShowEvent* event) {
+  // A dialog without a title of its own shows the application's name in its title
+  // bar; a screen reader reads the same.
+  if (windowTitle().isEmpty() && accessibleName().isEmpty())
+    setAccessibleName(QGuiApplication::applicationDisplayName());
+  QDialog::showEvent(event);
 }
 
 bool CSkinDialog::IsExcluded(const QWidget* control) const {

@@ -9,6 +9,7 @@
 #include "skin/CSkinHeaderCtrl.h"
 #include "skin/CSkinVScrollBar.h"
 #include "skin/DialogUnits.h"
+#include "skin/SkinFonts.h"
 
 namespace {
 
@@ -16,12 +17,20 @@ const QColor kSelectedText(0, 0, 0);
 const QColor kSelectedBackground(190, 190, 190);
 constexpr int kBarThickness = 14;
 
+// A report row is the font's cell height and one pixel of space.
+int RowHeightFor(const QFont& font) { return tarvix::skin::CellHeight(font) + 1; }
+
 // Draws a selected row's cells in the list's own selected colours instead of the
 // style's highlight, with no focus or hover look. Only the drawing changes: the row
 // stays selected for the program.
 class SelectedRowDelegate final : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  explicit SelectedRowDelegate(CSkinListCtrl* list) : QStyledItemDelegate(list), list_(list) {}
+
+  // Rows are as tall as the list view the layout was drawn for makes them.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), list_->RowHeight()};
+  }
 
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
@@ -32,6 +41,9 @@ class SelectedRowDelegate final : public QStyledItemDelegate {
     option->backgroundBrush = kSelectedBackground;
     option->palette.setColor(QPalette::Text, kSelectedText);
   }
+
+ private:
+  const CSkinListCtrl* list_;
 };
 
 QAbstractSlider::SliderAction ActionFor(int request) {
@@ -59,6 +71,7 @@ CSkinListCtrl::CSkinListCtrl(QWidget* parent)
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setItemDelegate(new SelectedRowDelegate(this));
+  rowHeight_ = RowHeightFor(font());
   QPalette p = palette();
   // Where a style paints a selection of its own, it is the same light grey.
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
@@ -221,6 +234,11 @@ void CSkinListCtrl::keyPressEvent(QKeyEvent* event) {
 void CSkinListCtrl::keyReleaseEvent(QKeyEvent* event) {
   SynchroniseBars();
   QTreeWidget::keyReleaseEvent(event);
+}
+
+void CSkinListCtrl::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) rowHeight_ = RowHeightFor(font());
+  QTreeWidget::changeEvent(event);
 }
 
 void CSkinListCtrl::moveEvent(QMoveEvent* event) {

@@ -51,6 +51,8 @@ class CSkinListCtrl : public QTreeWidget {
   void ScrollBy(int dx, int dy);
   // The height of the first row, 0 for an empty list.
   int FirstRowHeight() const;
+  // The height of every row: the list font's cell height plus one pixel.
+  int RowHeight() const { return rowHeight_; }
 
  signals:
   // A click anywhere in the list, once the selection has followed it.
@@ -64,6 +66,7 @@ class CSkinListCtrl : public QTreeWidget {
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -76,4 +79,5 @@ class CSkinListCtrl : public QTreeWidget {
   CSkinHeaderCtrl* header_;
   QPointer<CSkinVScrollBar> vbar_;
   QPointer<CSkinHScrollBar> hbar_;
+  int rowHeight_ = 0;
 };

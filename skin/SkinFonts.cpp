@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QRawFont>
 #include <QStringList>
@@ -96,17 +97,29 @@ QFont ListFont() { return TahomaFont(13); }
 // default face for it; the header is drawn in the face the name means instead.
 QFont HeaderFont() { return TahomaFont(14); }
 
-int EmPixelsForCellHeight(const QFont& font, int cellHeight) {
-  // Measured large, so the proportion carries no rounding of small sizes.
+namespace {
+
+// The cell of the face `font` resolves to, in ems. Measured large, so the
+// proportion carries no rounding of small sizes.
+double CellPerEm(const QFont& font) {
   constexpr int kProbePixels = 256;
   QFont probe(font);
   probe.setPixelSize(kProbePixels);
-  double cellPerEm = WindowsCellPerEm(QRawFont::fromFont(probe));
-  if (cellPerEm <= 0) {
-    const QFontMetricsF metrics(probe);
-    cellPerEm = (metrics.ascent() + metrics.descent()) / kProbePixels;
-  }
-  return qMax(1, qRound(cellHeight / cellPerEm));
+  const double cellPerEm = WindowsCellPerEm(QRawFont::fromFont(probe));
+  if (cellPerEm > 0) return cellPerEm;
+  const QFontMetricsF metrics(probe);
+  return (metrics.ascent() + metrics.descent()) / kProbePixels;
+}
+
+}  // namespace
+
+int EmPixelsForCellHeight(const QFont& font, int cellHeight) {
+  return qMax(1, qRound(cellHeight / CellPerEm(font)));
+}
+
+int CellHeight(const QFont& font) {
+  const int em = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+  return qRound(em * CellPerEm(font));
 }
 
 }  // namespace tarvix::skin

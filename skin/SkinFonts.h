@@ -30,4 +30,8 @@ QFont HeaderFont();
 // `cellHeight` pixels.
 int EmPixelsForCellHeight(const QFont& font, int cellHeight);
 
+// The Windows cell height of `font`, in pixels: the height it would have been
+// asked for by (13 for the lists' font).
+int CellHeight(const QFont& font);
+
 }  // namespace tarvix::skin

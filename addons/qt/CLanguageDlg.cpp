@@ -9,6 +9,7 @@
 #include "addons/qt/DialogLabel.h"
 #include "settings/qt/SettingsDialogTemplate.h"
 #include "skin/CSkinButton.h"
+#include "skin/SkinAccessibility.h"
 #include "skin/SkinBitmaps.h"
 
 using tarvix::addons::LanguageDialogResult;
@@ -27,9 +28,11 @@ void CLanguageDlg::CreateControls() {
   PlaceControl(okButton_, kOkButton, 151, 17, 62, 16);
   cancelButton_ = new CSkinButton(this);
   PlaceControl(cancelButton_, kCancelButton, 151, 34, 62, 16);
-  tarvix::addons::qt::PlaceLabel(this, QString::fromLatin1(tarvix::addons::text::kLanguageLabel),
-                                 tarvix::settings::qt::DialogUnitsToPixels(14, 21, 36, 8));
+  QLabel* label = tarvix::addons::qt::PlaceLabel(
+      this, QString::fromLatin1(tarvix::addons::text::kLanguageLabel),
+      tarvix::settings::qt::DialogUnitsToPixels(14, 21, 36, 8));
   list_ = new QComboBox(this);
+  tarvix::skin::NameByLabel(label, list_);
   for (const tarvix::addons::LanguageRow& row : tarvix::addons::kLanguageRows)
     list_->addItem(QString::fromLatin1(row.text));
   list_->setCurrentIndex(-1);

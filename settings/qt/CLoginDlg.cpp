@@ -5,11 +5,13 @@
 
 #include "settings/qt/SettingsDialogTemplate.h"
 #include "skin/CSkinButton.h"
+#include "skin/SkinAccessibility.h"
 #include "skin/SkinBitmaps.h"
 
 using tarvix::settings::qt::ApplyTemplateFrame;
 using tarvix::settings::qt::PlaceControl;
 using namespace tarvix::skin;
+using tarvix::skin::NameByLabel;
 
 namespace {
 
@@ -31,10 +33,12 @@ CLoginDlg::CLoginDlg(tarvix::settings::LoginPreset preset, QWidget* parent)
 }
 
 void CLoginDlg::CreateControls() {
-  PlaceControl(new QLabel(QStringLiteral("User name :"), this), 0, 13, 29, 40, 8);
+  auto* userLabel = new QLabel(QStringLiteral("User name :"), this);
+  PlaceControl(userLabel, 0, 13, 29, 40, 8);
   userEdit_ = new QLineEdit(this);
   PlaceControl(userEdit_, kUserEdit, 60, 26, 69, 14);
-  PlaceControl(new QLabel(QStringLiteral("Password :"), this), 0, 13, 50, 40, 8);
+  auto* passwordLabel = new QLabel(QStringLiteral("Password :"), this);
+  PlaceControl(passwordLabel, 0, 13, 50, 40, 8);
   passwordEdit_ = new QLineEdit(this);
   passwordEdit_->setEchoMode(QLineEdit::Password);
   PlaceControl(passwordEdit_, kPasswordEdit, 60, 47, 69, 14);
@@ -43,6 +47,8 @@ void CLoginDlg::CreateControls() {
   cancelButton_ = new CSkinButton(this);
   PlaceControl(cancelButton_, kCancelButton, 135, 46, 62, 16);
   for (QLineEdit* edit : {userEdit_, passwordEdit_}) edit->setMaxLength(kEditLimit);
+  NameByLabel(userLabel, userEdit_);
+  NameByLabel(passwordLabel, passwordEdit_);
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &CLoginDlg::OnOK);
   connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);

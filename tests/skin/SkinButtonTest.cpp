@@ -98,6 +98,80 @@ TEST_F(ButtonTest, FocusDoesNotChangeTheLook) {
   EXPECT_EQ(Grab(button), unfocused);
 }
 
+// Tab brings the focus look: a dotted rectangle three pixels inside the face
+// (here the Ok face's 93 x 25 pixels that the button shows), inverting what it
+// covers; a click takes it away even though the button keeps the focus.
+TEST_F(ButtonTest, FocusLookIsADottedRectangleInsideTheFaceAfterTabOnly) {
+  host.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+  button->clearFocus();  // the window gave it the focus when it was activated
+  const QImage face = Grab(button);
+  button->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(button->hasFocus());
+  const QImage focused = Grab(button);
+  const QRect ring(3, 3, 93 - 6, 25 - 6);
+  int dots = 0;
+  for (int y = 0; y < focused.height(); ++y) {
+    for (int x = 0; x < focused.width(); ++x) {
+      const bool onRing = ring.contains(x, y) && !ring.adjusted(1, 1, -1, -1).contains(x, y);
+      const QRgb was = face.pixel(x, y), now = focused.pixel(x, y);
+      if (!onRing) {
+        ASSERT_EQ(now, was) << x << "," << y;
+        continue;
+      }
+      if (now == was) continue;
+      EXPECT_EQ(now & 0xFFFFFF, ~was & 0xFFFFFF) << x << "," << y;  // inverted
+      ++dots;
+    }
+  }
+  // Every other pixel of the ring's 2 * (87 + 19) - 4 = 208 is a dot.
+  EXPECT_GE(dots, 100);
+  EXPECT_LE(dots, 108);
+
+  Press(button, QPoint(20, 10));
+  Release(button, QPoint(20, 10));
+  ASSERT_TRUE(button->hasFocus());
+  EXPECT_EQ(Grab(button), face);
+  button->clearFocus();
+  button->setFocus(Qt::BacktabFocusReason);
+  EXPECT_NE(Grab(button), face);
+}
+
+TEST(SkinButtonName, IsTheCaptionOfItsFaceUnlessItHasATextOfItsOwn) {
+  const struct {
+    int face;
+    const char* name;
+  } cases[] = {
+      {kFaceSearch, "Refresh"},
+      {kFaceWeb, "Configuration"},
+      {kFaceApply, "Apply"},
+      {kFaceConnect, "Connect"},
+      {kFaceDisconnect, "Disconnect"},
+      {kFaceAbout, "About"},
+      {kFaceExit, "Exit"},
+      {kFaceOk, "Ok"},
+      {kFaceCancel, "Cancel"},
+      {kFaceDownload, "Download"},
+      {kFaceNext, "Next"},
+      {kFaceLanguage, "Language"},
+      {kFaceBitTorrent, "Bit Torrent"},
+      {kFaceClose, "Close"},
+      {kFaceMinimize, "Minimize"},
+  };
+  for (const auto& c : cases) {
+    CSkinButton button;
+    button.SetFaces(c.face, c.face, c.face, c.face);
+    EXPECT_EQ(button.accessibleName(), QString::fromLatin1(c.name)) << c.face;
+  }
+  CSkinButton captioned;
+  captioned.setText(QStringLiteral("Go"));
+  captioned.SetFaces(kFaceOk, kFaceOkLit, kFaceOkLit, kFaceOkLit);
+  EXPECT_EQ(captioned.accessibleName(), QString());  // Qt reads its text
+  CSkinButton faceless;
+  faceless.SetFaces(0, 0, 0, 0);
+  EXPECT_EQ(faceless.accessibleName(), QString());
+}
+
 TEST_F(ButtonTest, ACaptionIsDrawnOverTheFace) {
   const QImage blank = Grab(button);
   button->setText(QStringLiteral("Go"));

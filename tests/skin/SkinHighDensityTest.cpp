@@ -10,6 +10,7 @@
 #include "skin/CSkinListCtrl.h"
 #include "skin/SkinBitmapStore.h"
 #include "skin/SkinBitmaps.h"
+#include "skin/SkinFonts.h"
 
 namespace tarvix::testing {
 namespace {
@@ -68,6 +69,25 @@ TEST_F(HighDensity, ScrollBarPartsComeFromTheFineSet) {
   const QImage shown = Shown(bar);
   EXPECT_EQ(shown.copy(0, 0, 32, 28), Fine(kHScrollLeft));
   EXPECT_EQ(shown.copy(32, 0, 52, 28), Fine(kHScrollThumb));  // the thumb drawn at 20 - 4
+}
+
+TEST_F(HighDensity, ListRowsAreTwiceTheirHeightInScreenPixels) {
+  QWidget host;
+  host.resize(400, 300);
+  auto* list = new CSkinListCtrl(&host);
+  list->setGeometry(20, 30, 268, 106);
+  list->setFont(tarvix::skin::ListFont());
+  list->SetFullRowSelect(true);
+  for (int c = 0; c < 4; ++c) list->InsertColumn(c, QStringLiteral("C"), 80);
+  for (int r = 0; r < 3; ++r) list->InsertItem(QStringLiteral("row %1").arg(r));
+  list->setCurrentItem(list->topLevelItem(1));
+  host.show();
+  QApplication::processEvents();
+  const QImage shown = Shown(list->viewport());
+  const int x = 2 * (list->columnViewportPosition(2) + 40);  // an empty cell
+  int grey = 0;
+  for (int y = 0; y < shown.height(); ++y) grey += shown.pixel(x, y) == qRgb(190, 190, 190);
+  EXPECT_EQ(grey, 28);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "skin/CSkinListCtrl.h"
 #include "skin/CSkinVScrollBar.h"
 #include "skin/SkinBitmaps.h"
+#include "skin/SkinFonts.h"
 #include "tests/skin/SkinTestSupport.h"
 
 namespace tarvix::testing {
@@ -64,6 +65,23 @@ TEST_F(ListTest, SelectedRowIsBlackOnLightGreyFocusedOrNot) {
     EXPECT_EQ(shown.pixel(x, other.center().y()), Rgb(255, 255, 255)) << focused;
     EXPECT_TRUE(list->IsRowSelected(1));  // painting leaves the selection alone
   }
+}
+
+// In the lists' font a row is the font's cell height, 13, and one pixel: what the
+// selection's grey covers, and the step by which the bars scroll.
+TEST_F(ListTest, RowsAreTheListFontsCellHeightAndOnePixel) {
+  list->setFont(tarvix::skin::ListFont());
+  AddRows(3);
+  list->setCurrentItem(list->topLevelItem(1));
+  EXPECT_EQ(list->RowHeight(), 14);
+  EXPECT_EQ(list->FirstRowHeight(), 14);
+  EXPECT_EQ(list->visualItemRect(list->topLevelItem(2)).top(), 28);
+  const QImage shown = Grab(list->viewport());
+  const int x = list->columnViewportPosition(2) + 40;  // an empty cell
+  int grey = 0;
+  for (int y = 0; y < shown.height(); ++y) grey += shown.pixel(x, y) == Rgb(190, 190, 190);
+  EXPECT_EQ(grey, 14);
+  EXPECT_EQ(list->Header()->height(), 17);  // the header keeps its own height
 }
 
 TEST_F(ListTest, EmptyListIsAllWhiteBelowTheHeader) {
