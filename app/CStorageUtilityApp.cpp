@@ -1,13 +1,12 @@
 #include "app/CStorageUtilityApp.h"
 
-#include <QGuiApplication>
-
 #include "app/CMainDlg.h"
 #include "app/QtEventClock.h"
 #include "protocol/Protocol.h"
+#include "skin/CSkinDialog.h"
 
 void CStorageUtilityApp::NameApplication() {
-  QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kDisplayName));
+  CSkinDialog::SetUntitledTitle(QString::fromLatin1(kDisplayName));
 }
 
 int CStorageUtilityApp::Run(tarvix::SocketApi& sockets, tarvix::platform::DriveService& drives,

@@ -22,8 +22,9 @@ class CStorageUtilityApp {
   // bar of a dialog without a title of its own.
   static constexpr const char* kDisplayName = "Tarvix Storage Utility";
 
-  // Gives the running application that name (the file name, which the desktop
-  // would show otherwise, stays for the message boxes without a caption).
+  // Gives the dialogs without a title of their own that name (the file name,
+  // which the desktop would show otherwise, stays for the message boxes
+  // without a caption).
   static void NameApplication();
 
   // 1 without any window when the network cannot be started, else 0 after the

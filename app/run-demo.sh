@@ -93,13 +93,13 @@ as_a_user() {
   fi
   # The device serves no shares in this lab, so the connection is refused and the
   # login dialog asks for a share user (after up to the connection time-out).
-  if dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^Login( |$)' | head -n 1) &&
+  if dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^Login$' | head -n 1) &&
     [[ -n $dialog ]]; then
     sleep 1
     import -window root "$base-4-login.png"
     click_in "$dialog" 248 94            # Cancel
   fi
-  if dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^Error( |$)' | head -n 1) &&
+  if dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^Error$' | head -n 1) &&
     [[ -n $dialog ]]; then
     sleep 1
     import -window root "$base-5-map-failed.png"

@@ -1,7 +1,6 @@
 #include "skin/CSkinDialog.h"
 
 #include <QChildEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -43,11 +42,21 @@ bool CSkinDialog::event(QEvent* event) {
   return QDialog::event(event);
 }
 
+namespace {
+QString& UntitledTitle() {
+  static QString title;
+  return title;
+}
+}  // namespace
+
+void CSkinDialog::SetUntitledTitle(const QString& title) { UntitledTitle() = title; }
+
+// The title is given here rather than through the application's display name:
+// on X11 Qt appends that name to every other title too ("Login — ..."), and the
+// titles of dialogs and message boxes are the program's own words. A screen
+// reader reads the same title.
 void CSkinDialog::showEvent(QShowEvent* event) {
-  // A dialog without a title of its own shows the application's name in its title
-  // bar; a screen reader reads the same.
-  if (windowTitle().isEmpty() && accessibleName().isEmpty())
-    setAccessibleName(QGuiApplication::applicationDisplayName());
+  if (windowTitle().isEmpty() && !UntitledTitle().isEmpty()) setWindowTitle(UntitledTitle());
   QDialog::showEvent(event);
 }
 

@@ -37,6 +37,11 @@ class CSkinDialog : public QDialog {
 
   explicit CSkinDialog(Settings settings, QWidget* parent = nullptr);
 
+  // What the title bar of a dialog without a title of its own shows (the
+  // program's name as people read it); left empty, the system's choice, which
+  // on X11 is the program file's name.
+  static void SetUntitledTitle(const QString& title);
+
   const Settings& SkinSettings() const { return settings_; }
 
  protected:

@@ -47,6 +47,9 @@ class MainWindowAddonsTest : public MainWindowFixture {
   void SetUp() override {
     MainWindowFixture::SetUp();
     sockets.devices[0].model = "NV-A30";
+    // The window's own payload check: the device here is a double, so a build
+    // with stand-ins may install to it.
+    qputenv("TARVIX_ALLOW_STAND_IN_PAYLOADS", "1");
   }
 
   CMainDlg& OpenWithAddons() {
