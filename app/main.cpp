@@ -11,14 +11,14 @@
 #include "platform/linux/LinuxFileService.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixProcessLauncher.h"
+#include "platform/linux/PosixSocketApi.h"
 #include "platform/linux/TcpReachabilityChecker.h"
 #include "platform/linux/XdgBrowserService.h"
-#include "protocol/PosixSocketApi.h"
 #include "settings/SettingsServices.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  tarvix::PosixSocketApi sockets;
+  tarvix::platform::PosixSocketApi sockets;
   tarvix::platform::LinuxSystemInfo system;
   tarvix::platform::LibSmbAuthenticator authenticator;
   const auto environment = tarvix::platform::DesktopEnvironment::FromProcess();

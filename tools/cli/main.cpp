@@ -1,7 +1,7 @@
 #include <iostream>
 #include <string>
 
-#include "protocol/PosixSocketApi.h"
+#include "platform/linux/PosixSocketApi.h"
 #include "protocol/Protocol.h"
 #include "tools/cli/CommandLine.h"
 
@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   // Help, the version and usage errors are answered before any socket exists.
   const Request request = ReadCommandLine(CliArgs(argv + 1, argv + argc), std::cout, std::cerr);
   if (!request.command) return request.status;
-  tarvix::PosixSocketApi sockets;
+  tarvix::platform::PosixSocketApi sockets;
   tarvix::SystemClock clock;
   tarvix::Protocol protocol(sockets, clock);
   // Trace lines of the queries would mix with the tool's own output.
