@@ -10,12 +10,7 @@
 #include "addons/ProtocolAddonOperations.h"
 #include "addons/RestartProgress.h"
 #include "addons/WorkerClock.h"
-#include "platform/linux/BookmarkDriveService.h"
-#include "platform/linux/DesktopEnvironment.h"
-#include "platform/linux/GtkBookmarks.h"
-#include "platform/linux/LibSmbAuthenticator.h"
-#include "platform/linux/LinuxFileService.h"
-#include "platform/linux/LinuxSystemInfo.h"
+#include "platform/SystemServices.h"
 #include "protocol/Protocol.h"
 #include "settings/AdministratorCheck.h"
 #include "settings/ProtocolOperations.h"
@@ -142,15 +137,16 @@ struct AddonTool::Parts {
         messages(context.out, context.err),
         dialogs(context.out, options),
         launcher(context.out),
-        drives(platform::GtkBookmarks::DefaultPath(
-                   platform::DesktopEnvironment::FromProcess().configHome),
-               authenticator),
         operations(context.protocol.commands),
         settingsOperations(context.protocol.commands),
+        login(context),
         settingsContext{
-            context.protocol.session, settingsOperations, settingsState, messages, login, system},
+            context.protocol.session, settingsOperations, settingsState, messages, login,
+            context.system.system},
+        // The drives only authenticate before payloads are written: no drive
+        // letter, no bookmark.
         flows(context.protocol.session, operations, context.protocol.network.GetClock(), messages,
-              dialogs, {files, drives, launcher},
+              dialogs, {context.system.files, context.system.drives, launcher},
               [this] { return settings::VerifyAdministrator(settingsContext); }) {
     // The window's login dialog keeps the mode the last action left it in; the
     // tool has had no earlier action and asks only for a password, so the
@@ -165,15 +161,10 @@ struct AddonTool::Parts {
   StreamMessageBoxes messages;
   ToolDialogs dialogs;
   PrintingLauncher launcher;
-  platform::LinuxFileService files;
-  platform::LibSmbAuthenticator authenticator;
-  // Only authenticates before payloads are written: no drive letter, no bookmark.
-  platform::BookmarkDriveService drives;
   addons::ProtocolAddonOperations operations;
   settings::ProtocolOperations settingsOperations;
   settings::SettingsState settingsState;
   TerminalLogin login;
-  platform::LinuxSystemInfo system;
   settings::SettingsContext settingsContext;
   addons::AddonFlows flows;
 };

@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,14 +10,22 @@
 namespace tarvix {
 struct Protocol;
 }
+namespace tarvix::platform {
+struct SystemServices;
+}
 
 namespace tarvix::cli {
+
+// A variable of the process environment by name; none when it is not set.
+using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;
 
 // What every verb of the command-line tool works with; the network is started.
 struct CliContext {
   Protocol& protocol;
   std::ostream& out;
   std::ostream& err;
+  const platform::SystemServices& system;
+  const EnvironmentLookup& environment;
 };
 
 using CliArgs = std::vector<std::string>;
