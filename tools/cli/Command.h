@@ -54,10 +54,11 @@ class Command {
   virtual int Run(CliContext& context) = 0;
 };
 
-// Every verb, in the order the usage lists them.
-const std::vector<std::unique_ptr<Command>>& AllCommands();
-// The verb named `name`, or null.
-Command* FindCommand(std::string_view name);
+// Every verb, in the order the usage lists them. Each call makes them anew, so
+// the arguments one run parsed never reach the next.
+std::vector<std::unique_ptr<Command>> AllCommands();
+// A new verb named `name`, or null.
+std::unique_ptr<Command> FindCommand(std::string_view name);
 // "usage: tarvix discover [--json]\n       tarvix info ...\n".
 std::string UsageText();
 // The usage, then every verb with the first line of its help: `tarvix --help`.
