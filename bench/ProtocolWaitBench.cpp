@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/linux/PosixSocketApi.h"
 #include "protocol/FixedText.h"
-#include "protocol/PosixSocketApi.h"
 #include "protocol/Protocol.h"
 #include "tests/support/LabGuard.h"
 
@@ -41,7 +41,7 @@ double Since(std::chrono::steady_clock::time_point start) {
 }
 
 // The host's interfaces, or only the first few of them.
-class FirstAddresses : public tarvix::PosixSocketApi {
+class FirstAddresses : public tarvix::platform::PosixSocketApi {
  public:
   explicit FirstAddresses(size_t keep) : keep_(keep) {}
   std::vector<std::string> LocalAddresses() override {

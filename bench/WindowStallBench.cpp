@@ -20,9 +20,9 @@
 #include "app/CMainDlg.h"
 #include "app/ControlIds.h"
 #include "app/QtEventClock.h"
+#include "platform/linux/PosixSocketApi.h"
 #include "platform/linux/TcpReachabilityChecker.h"
 #include "protocol/FixedText.h"
-#include "protocol/PosixSocketApi.h"
 #include "protocol/Protocol.h"
 #include "settings/LoginDialogRunner.h"
 #include "settings/MessageBoxes.h"
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     return 77;
   }
   QApplication application(argc, argv);
-  tarvix::PosixSocketApi sockets;
+  tarvix::platform::PosixSocketApi sockets;
   tarvix::app::QtEventClock clock;
   tarvix::Protocol protocol(sockets, clock);
   protocol.network.StartNetwork();

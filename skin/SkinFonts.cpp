@@ -6,31 +6,19 @@
 #include <QFontMetricsF>
 #include <QRawFont>
 #include <QStringList>
-#include <array>
+
+#include "platform/FontFiles.h"
 
 namespace tarvix::skin {
 namespace {
 
-// The metric-compatible faces and where Debian puts them (fonts-liberation2,
-// fonts-wine). Fontconfig finds Liberation Sans by itself, but not Wine's Tahoma,
-// which lives in Wine's own folder; a face fontconfig does not know is loaded
-// from its files for this process. A face that is missing altogether leaves
-// Qt's usual sans-serif substitute, wider, so texts may be cut.
-struct FaceFiles {
-  const char* family;
-  std::array<const char*, 2> files;
-};
-constexpr FaceFiles kFaces[] = {
-    {"Liberation Sans",
-     {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-      "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"}},
-    {"Tahoma", {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}},
-};
-
+// The stand-in faces the system's font registry does not know are loaded from
+// their files for this process. A face that is missing altogether leaves Qt's
+// usual sans-serif substitute, wider, so texts may be cut.
 void LoadMissingFaces() {
   static const bool loaded = [] {
     const QStringList known = QFontDatabase::families();
-    for (const FaceFiles& face : kFaces) {
+    for (const platform::FaceFiles& face : platform::StandInFaceFiles()) {
       if (known.contains(QLatin1String(face.family), Qt::CaseInsensitive)) continue;
       for (const char* file : face.files) QFontDatabase::addApplicationFont(QLatin1String(file));
     }

@@ -5,7 +5,7 @@
 
 #include "platform/CredentialPrompt.h"
 #include "platform/DriveService.h"
-#include "platform/SmbAuthenticator.h"
+#include "platform/linux/SmbAuthenticator.h"
 
 namespace tarvix::platform {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/SmbAuthenticator.h"
+#include "platform/linux/SmbAuthenticator.h"
 
 namespace tarvix::platform {
 

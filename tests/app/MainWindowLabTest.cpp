@@ -16,7 +16,7 @@
 #include "app/ControlIds.h"
 #include "app/QtEventClock.h"
 #include "platform/linux/LinuxSystemInfo.h"
-#include "protocol/PosixSocketApi.h"
+#include "platform/linux/PosixSocketApi.h"
 #include "protocol/Protocol.h"
 #include "skin/CSkinButton.h"
 #include "skin/CSkinListCtrl.h"
@@ -69,7 +69,7 @@ class MainWindowInLab : public ::testing::Test {
     protocol.commands.SetTraceSink({});
   }
 
-  tarvix::PosixSocketApi sockets;
+  tarvix::platform::PosixSocketApi sockets;
   tarvix::app::QtEventClock clock;
   tarvix::Protocol protocol{sockets, clock};
   tarvix::testing::FakeDriveService drives;

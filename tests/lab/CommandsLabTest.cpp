@@ -1,5 +1,5 @@
+#include "platform/linux/PosixSocketApi.h"
 #include "protocol/FixedText.h"
-#include "protocol/PosixSocketApi.h"
 #include "protocol/Protocol.h"
 #include "tests/lab/LabDevices.h"
 #include "tests/lab/LabFixture.h"
@@ -30,7 +30,7 @@ class CommandsLabTest : public LabFixture {
     LabFixture::TearDown();
   }
 
-  PosixSocketApi sockets;
+  platform::PosixSocketApi sockets;
   SystemClock clock;
   Protocol protocol{sockets, clock};
   DeviceSession& session = protocol.session;

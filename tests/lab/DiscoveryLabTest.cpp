@@ -1,7 +1,7 @@
 #include <set>
 
+#include "platform/linux/PosixSocketApi.h"
 #include "protocol/FixedText.h"
-#include "protocol/PosixSocketApi.h"
 #include "protocol/Protocol.h"
 #include "tests/lab/LabFixture.h"
 
@@ -18,7 +18,7 @@ class DiscoveryLabTest : public LabFixture {
   }
   const DeviceNode* Find(const char* address) { return protocol.devices.FindByAddress(address); }
 
-  PosixSocketApi sockets;
+  platform::PosixSocketApi sockets;
   SystemClock clock;
   Protocol protocol{sockets, clock};
 };

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/PosixSocketApi.h"
+#include "platform/linux/PosixSocketApi.h"
 #include "tests/lab/LabFixture.h"
 
 namespace tarvix::lab {
@@ -33,7 +33,7 @@ TEST_F(InterfacesLabTest, OnlyUsableInterfacesAreSearched) {
   Ip("addr add 10.77.202.1/24 dev tvxdn");
   // Loopback with a second address of its own.
   Ip("addr add 127.0.0.77/8 dev lo");
-  PosixSocketApi sockets;
+  platform::PosixSocketApi sockets;
   EXPECT_EQ(sockets.LocalAddresses(), std::vector<std::string>{"10.77.1.1"});
 
   // With the lab's one link down there is nothing usable left: the loopback address.

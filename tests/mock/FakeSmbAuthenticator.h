@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/SmbAuthenticator.h"
+#include "platform/linux/SmbAuthenticator.h"
 
 namespace tarvix::testing {
 

@@ -5,18 +5,14 @@
 #include <thread>
 
 #include "addons/AddonFlows.h"
+#include "addons/EmbeddedPayloads.h"
 #include "addons/InstallationRunner.h"
 #include "addons/LanguageChoice.h"
 #include "addons/ProtocolAddonOperations.h"
 #include "addons/RestartProgress.h"
 #include "addons/StandInPayloads.h"
 #include "addons/WorkerClock.h"
-#include "platform/linux/BookmarkDriveService.h"
-#include "platform/linux/DesktopEnvironment.h"
-#include "platform/linux/GtkBookmarks.h"
-#include "platform/linux/LibSmbAuthenticator.h"
-#include "platform/linux/LinuxFileService.h"
-#include "platform/linux/LinuxSystemInfo.h"
+#include "platform/SystemServices.h"
 #include "protocol/FixedText.h"
 #include "protocol/Protocol.h"
 #include "settings/AdministratorCheck.h"
@@ -181,14 +177,15 @@ struct AddonTool::Parts {
         operations(context.protocol.commands),
         dialogs(context.out, context.err, operations, options),
         launcher(context.out),
-        drives(platform::GtkBookmarks::DefaultPath(
-                   platform::DesktopEnvironment::FromProcess().configHome),
-               authenticator),
         settingsOperations(context.protocol.commands),
+        login(context),
         settingsContext{
-            context.protocol.session, settingsOperations, settingsState, messages, login, system},
+            context.protocol.session, settingsOperations, settingsState, messages, login,
+            context.system.system},
+        // The drives only authenticate before payloads are written: no drive
+        // letter, no bookmark.
         flows(context.protocol.session, operations, context.protocol.network.GetClock(), messages,
-              dialogs, {files, drives, launcher},
+              dialogs, {context.system.files, context.system.drives, launcher},
               [this] { return settings::VerifyAdministrator(settingsContext); }) {
     // The window's login dialog keeps the mode the last action left it in; the
     // tool has had no earlier action and asks only for a password, so the
@@ -209,14 +206,9 @@ struct AddonTool::Parts {
   ConfirmingOperations operations;
   ToolDialogs dialogs;
   PrintingLauncher launcher;
-  platform::LinuxFileService files;
-  platform::LibSmbAuthenticator authenticator;
-  // Only authenticates before payloads are written: no drive letter, no bookmark.
-  platform::BookmarkDriveService drives;
   settings::ProtocolOperations settingsOperations;
   settings::SettingsState settingsState;
   TerminalLogin login;
-  platform::LinuxSystemInfo system;
   settings::SettingsContext settingsContext;
   addons::AddonFlows flows;
 };
@@ -240,8 +232,11 @@ addons::InstallOutcome AddonTool::Confirmed(addons::InstallOutcome outcome) cons
   return unconfirmed ? addons::InstallOutcome::Failed : outcome;
 }
 
-bool StandInsRefused(std::ostream& err) {
-  const std::optional<std::string> refusal = addons::StandInRefusal();
+bool StandInsRefused(CliContext& context) {
+  const std::optional<std::string> allow = context.environment(addons::kAllowStandInsVariable);
+  const std::optional<std::string> refusal = addons::StandInRefusal(
+      addons::EmbeddedPayloadsAreStandIns(), allow ? allow->c_str() : nullptr);
+  std::ostream& err = context.err;
   if (refusal) err << *refusal << "\n";
   return refusal.has_value();
 }

@@ -35,8 +35,8 @@ class AddonTool {
 };
 
 // A build with stand-in payloads refuses every installation: says why on
-// `err` and returns true. Checked before the device is even searched.
-bool StandInsRefused(std::ostream& err);
+// standard error and returns true. Checked before the device is even searched.
+bool StandInsRefused(CliContext& context);
 
 // The exit status of an add-on verb.
 int ExitStatusOf(addons::InstallOutcome outcome);

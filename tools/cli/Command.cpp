@@ -11,23 +11,20 @@
 
 namespace tarvix::cli {
 
-const std::vector<std::unique_ptr<Command>>& AllCommands() {
-  static const std::vector<std::unique_ptr<Command>> commands = [] {
-    std::vector<std::unique_ptr<Command>> list;
-    list.push_back(std::make_unique<Discover>());
-    list.push_back(std::make_unique<Info>());
-    list.push_back(std::make_unique<SetStatic>());
-    list.push_back(std::make_unique<SetDhcp>());
-    list.push_back(std::make_unique<InstallLanguage>());
-    list.push_back(std::make_unique<InstallBitTorrent>());
-    return list;
-  }();
-  return commands;
+std::vector<std::unique_ptr<Command>> AllCommands() {
+  std::vector<std::unique_ptr<Command>> list;
+  list.push_back(std::make_unique<Discover>());
+  list.push_back(std::make_unique<Info>());
+  list.push_back(std::make_unique<SetStatic>());
+  list.push_back(std::make_unique<SetDhcp>());
+  list.push_back(std::make_unique<InstallLanguage>());
+  list.push_back(std::make_unique<InstallBitTorrent>());
+  return list;
 }
 
-Command* FindCommand(std::string_view name) {
-  for (const auto& command : AllCommands())
-    if (command->Name() == name) return command.get();
+std::unique_ptr<Command> FindCommand(std::string_view name) {
+  for (auto& command : AllCommands())
+    if (command->Name() == name) return std::move(command);
   return nullptr;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,14 +10,22 @@
 namespace tarvix {
 struct Protocol;
 }
+namespace tarvix::platform {
+struct SystemServices;
+}
 
 namespace tarvix::cli {
+
+// A variable of the process environment by name; none when it is not set.
+using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;
 
 // What every verb of the command-line tool works with; the network is started.
 struct CliContext {
   Protocol& protocol;
   std::ostream& out;
   std::ostream& err;
+  const platform::SystemServices& system;
+  const EnvironmentLookup& environment;
 };
 
 using CliArgs = std::vector<std::string>;
@@ -44,10 +54,11 @@ class Command {
   virtual int Run(CliContext& context) = 0;
 };
 
-// Every verb, in the order the usage lists them.
-const std::vector<std::unique_ptr<Command>>& AllCommands();
-// The verb named `name`, or null.
-Command* FindCommand(std::string_view name);
+// Every verb, in the order the usage lists them. Each call makes them anew, so
+// the arguments one run parsed never reach the next.
+std::vector<std::unique_ptr<Command>> AllCommands();
+// A new verb named `name`, or null.
+std::unique_ptr<Command> FindCommand(std::string_view name);
 // "usage: tarvix discover [--json]\n       tarvix info ...\n".
 std::string UsageText();
 // The usage, then every verb with the first line of its help: `tarvix --help`.

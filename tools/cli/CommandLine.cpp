@@ -40,7 +40,7 @@ Request ReadCommandLine(const CliArgs& args, std::ostream& out, std::ostream& er
     return Answer(kUsageError);
   }
   if (args[0].starts_with("-")) return ReadToolOption(args, out, err);
-  Command* command = FindCommand(args[0]);
+  std::unique_ptr<Command> command = FindCommand(args[0]);
   if (!command) {
     err << "tarvix: unknown command '" << args[0] << "'\n" << UsageText();
     return Answer(kUsageError);
@@ -54,7 +54,7 @@ Request ReadCommandLine(const CliArgs& args, std::ostream& out, std::ostream& er
     err << "usage: tarvix " << command->Name() << " " << command->Arguments() << "\n";
     return Answer(kUsageError);
   }
-  return Request{command, kSuccess};
+  return Request{std::move(command), kSuccess};
 }
 
 }  // namespace tarvix::cli

@@ -9,7 +9,7 @@ namespace tarvix::cli {
 // taken, or an answer the arguments give alone (help, the version, a usage error),
 // which is printed already.
 struct Request {
-  Command* command = nullptr;  // null when `status` is the whole answer
+  std::unique_ptr<Command> command;  // null when `status` is the whole answer
   int status = kSuccess;
 };
 

@@ -17,7 +17,7 @@ bool InstallBitTorrent::Parse(const CliArgs& args, std::ostream& err) {
 }
 
 int InstallBitTorrent::Run(CliContext& context) {
-  if (StandInsRefused(context.err) || !SelectListedDevice(context, address_)) return kFailure;
+  if (StandInsRefused(context) || !SelectListedDevice(context, address_)) return kFailure;
   AddonTool tool(context, address_, {});
   return ExitStatusOf(tool.InstallBitTorrent());
 }

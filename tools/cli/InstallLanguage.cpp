@@ -54,7 +54,7 @@ bool InstallLanguage::Parse(const CliArgs& args, std::ostream& err) {
 }
 
 int InstallLanguage::Run(CliContext& context) {
-  if (StandInsRefused(context.err) || !SelectListedDevice(context, address_)) return kFailure;
+  if (StandInsRefused(context) || !SelectListedDevice(context, address_)) return kFailure;
   AddonTool tool(context, address_, {row_, wait_});
   return ExitStatusOf(tool.InstallLanguage());
 }

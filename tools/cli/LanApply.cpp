@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "platform/linux/LinuxSystemInfo.h"
+#include "platform/SystemServices.h"
 #include "protocol/FixedText.h"
 #include "protocol/Protocol.h"
 #include "settings/ApplyLanSettings.h"
@@ -91,9 +91,9 @@ int ApplyForm(CliContext& context, std::string_view verb, settings::LanForm& for
   settings::ProtocolOperations operations(p.commands);
   settings::SettingsState state;
   StreamMessageBoxes messages(context.out, context.err);
-  TerminalLogin login;
-  platform::LinuxSystemInfo system;
-  settings::SettingsContext settings{p.session, operations, state, messages, login, system};
+  TerminalLogin login(context);
+  settings::SettingsContext settings{p.session, operations, state,
+                                     messages,  login,      context.system.system};
   SelectedDevicePanel panel;
   const settings::LanApplyResult result = settings::ApplyLanSettings(settings, form, panel);
   if (result == settings::LanApplyResult::Applied) return kSuccess;

@@ -1,17 +1,12 @@
 #include "tools/cli/TerminalLogin.h"
 
-#include <cstdlib>
-
-#include "tools/cli/Utils.h"
+#include "platform/SystemServices.h"
 
 namespace tarvix::cli {
 
 std::optional<settings::LoginEntry> TerminalLogin::Run(const settings::LoginPreset& preset) {
-  std::optional<std::string> password;
-  if (const char* fromEnv = std::getenv("TARVIX_PASSWORD"))
-    password = fromEnv;
-  else
-    password = AskHidden("Administrator password: ");
+  std::optional<std::string> password = context_.environment("TARVIX_PASSWORD");
+  if (!password) password = context_.system.terminal.ReadHidden("Administrator password: ");
   if (!password) return std::nullopt;
   return settings::LoginEntry{preset.userName, *password};
 }

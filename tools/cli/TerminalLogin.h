@@ -1,5 +1,6 @@
 #pragma once
 #include "settings/LoginDialogRunner.h"
+#include "tools/cli/Command.h"
 
 namespace tarvix::cli {
 
@@ -7,7 +8,11 @@ namespace tarvix::cli {
 // asked on the terminal without echo; with neither it is a Cancel.
 class TerminalLogin final : public settings::LoginDialogRunner {
  public:
+  explicit TerminalLogin(const CliContext& context) : context_(context) {}
   std::optional<settings::LoginEntry> Run(const settings::LoginPreset& preset) override;
+
+ private:
+  const CliContext& context_;
 };
 
 }  // namespace tarvix::cli

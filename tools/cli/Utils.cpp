@@ -1,9 +1,5 @@
 #include "tools/cli/Utils.h"
 
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <ostream>
 
@@ -11,24 +7,6 @@
 #include "protocol/Protocol.h"
 
 namespace tarvix::cli {
-
-std::optional<std::string> AskHidden(const char* prompt) {
-  const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  termios saved{};
-  const bool isTerminal = tcgetattr(fd, &saved) == 0;
-  termios quiet = saved;
-  quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-  if (isTerminal) tcsetattr(fd, TCSAFLUSH, &quiet);
-  (void)!write(fd, prompt, std::char_traits<char>::length(prompt));
-  std::string line;
-  char c = 0;
-  while (read(fd, &c, 1) == 1 && c != '\n') line.push_back(c);
-  if (isTerminal) tcsetattr(fd, TCSAFLUSH, &saved);
-  (void)!write(fd, "\n", 1);
-  close(fd);
-  return line;
-}
 
 bool SelectListedDevice(CliContext& context, const std::string& address) {
   context.protocol.Search();

@@ -8,9 +8,6 @@
 
 namespace tarvix::cli {
 
-// Reads a line from the terminal with echo off; none without a terminal.
-std::optional<std::string> AskHidden(const char* prompt);
-
 // Searches, then selects the device listed at `address`. Prints a clear error and
 // returns false when it is not listed.
 bool SelectListedDevice(CliContext& context, const std::string& address);

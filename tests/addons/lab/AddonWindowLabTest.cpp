@@ -12,7 +12,7 @@
 #include "app/QtEventClock.h"
 #include "platform/linux/LinuxFileService.h"
 #include "platform/linux/LinuxSystemInfo.h"
-#include "protocol/PosixSocketApi.h"
+#include "platform/linux/PosixSocketApi.h"
 #include "protocol/Protocol.h"
 #include "settings/LoginDialogRunner.h"
 #include "skin/CSkinButton.h"
@@ -175,7 +175,7 @@ class AddonWindowLab : public AddonLab, public ::testing::WithParamInterface<std
     return run;
   }
 
-  PosixSocketApi sockets;
+  platform::PosixSocketApi sockets;
   app::QtEventClock clock;
   Protocol protocol{sockets, clock};
   tarvix::testing::FakeDriveService drives;

@@ -1,8 +1,10 @@
 #pragma once
 #include "protocol/SocketApi.h"
 
-namespace tarvix {
+namespace tarvix::platform {
 
+// The protocol's sockets on Linux: BSD sockets, interfaces from getifaddrs(), one
+// ppoll over every receiving socket.
 class PosixSocketApi : public SocketApi {
  public:
   bool Startup() override { return true; }
@@ -20,4 +22,4 @@ class PosixSocketApi : public SocketApi {
   void Close(int socket) override;
 };
 
-}  // namespace tarvix
+}  // namespace tarvix::platform

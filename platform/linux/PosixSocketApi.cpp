@@ -1,4 +1,4 @@
-#include "protocol/PosixSocketApi.h"
+#include "platform/linux/PosixSocketApi.h"
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
@@ -14,7 +14,7 @@
 
 #include "protocol/ProtocolConstants.h"
 
-namespace tarvix {
+namespace tarvix::platform {
 namespace {
 
 sockaddr_in GroupEndpoint() {
@@ -143,4 +143,4 @@ void PosixSocketApi::Close(int s) {
   if (s >= 0) close(s);
 }
 
-}  // namespace tarvix
+}  // namespace tarvix::platform
