@@ -4,6 +4,9 @@
 // opened for a usage error) is tested on the program in CliUsageTest.
 #include <gtest/gtest.h>
 
+#include "addons/AddonMessages.h"
+#include "addons/EmbeddedPayloads.h"
+
 #include <map>
 #include <sstream>
 
@@ -171,6 +174,7 @@ TEST_F(CliToolTest, InfoTellsWhatASilentDeviceDidNotAnswer) {
 
 TEST_F(CliToolTest, VerbsOnADeviceThatIsNotListedFail) {
   AddNas();
+  variables["TARVIX_ALLOW_STAND_IN_PAYLOADS"] = "1";  // the device is a double
   for (const CliArgs& args : {CliArgs{"info", "10.77.1.99"}, CliArgs{"set-dhcp", "10.77.1.99"},
                               CliArgs{"set-static", "10.77.1.99", "10.77.1.30", "255.255.255.0"},
                               CliArgs{"install-bittorrent", "10.77.1.99"}}) {
@@ -179,6 +183,25 @@ TEST_F(CliToolTest, VerbsOnADeviceThatIsNotListedFail) {
     EXPECT_EQ(err.str(), "No device is listed at 10.77.1.99.\n") << args[0];
   }
   EXPECT_TRUE(sockets.setRequests.empty());
+}
+
+// A build with stand-in payloads installs nothing unless the environment
+// allows it, and refuses before the device is even searched.
+TEST_F(CliToolTest, AStandInBuildRefusesInstallationsBeforeAnySearch) {
+  if (!addons::EmbeddedPayloadsAreStandIns()) GTEST_SKIP() << "this build has the real files";
+  AddNas();
+  for (const char* allow : {"", "0", "yes"}) {
+    for (const CliArgs& args : {CliArgs{"install-language", "10.77.1.20", "866"},
+                                CliArgs{"install-bittorrent", "10.77.1.20"}}) {
+      variables.clear();
+      if (*allow) variables["TARVIX_ALLOW_STAND_IN_PAYLOADS"] = allow;
+      EXPECT_EQ(Run(args), 1) << args[0];
+      EXPECT_EQ(err.str(), std::string(addons::text::kStandInPayloads) + "\n") << args[0];
+    }
+  }
+  EXPECT_EQ(sockets.discoveries, 0);
+  EXPECT_TRUE(sockets.sent.empty());
+  EXPECT_TRUE(terminal.prompts.empty());
 }
 
 TEST_F(CliToolTest, SetDhcpRefusesAPortTheDeviceDoesNotReport) {
