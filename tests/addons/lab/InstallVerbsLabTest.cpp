@@ -175,34 +175,40 @@ class StagedCopyLab : public InstallVerbsLab {
   }
 };
 
-// The local disk fills up while "bt" (6.9 MB) is staged: a file size limit of
-// 1 MiB on the tool stands for it. Nothing is copied to the device.
-TEST_F(StagedCopyLab, AStagingWriteCutShortLeavesTheDevicesPrograms) {
-  AddonLabCase c{"staging-cut-short", ""};
+// A BitTorrent installation that fails on the way leaves the device's own
+// programs as they were, whichever side failed:
+// - the local disk fills up while "bt" (6.9 MB) is staged, here a file size
+//   limit of 1 MiB on the tool: nothing is copied to the device;
+// - the copy to the device fails: its temporary name is taken by a folder the
+//   share will not remove.
+struct StagedFailure {
+  const char* name;
+  const char* device;
+  const char* wrapper;
+};
+const StagedFailure kStagedFailures[] = {
+    {"staging_cut_short", "", "bash -c 'trap \"\" XFSZ; ulimit -f 1024; exec \"$0\" \"$@\"' "},
+    {"copy_refused", "refuse_write = HDD_1/Nas_Prog/BT/bt.partial", ""},
+};
+
+TEST_P(StagedCopyLab, AFailedStagingOrCopyLeavesTheDevicesPrograms) {
+  const StagedFailure& failure = kStagedFailures[GetParam()];
+  AddonLabCase c{failure.name, failure.device};
   c.bitTorrent = true;
   StartDevice(c);
   PutOldPrograms();
-  const AddonLabRun run =
-      Run(c, "", true, "bash -c 'trap \"\" XFSZ; ulimit -f 1024; exec \"$0\" \"$@\"' ");
+  const AddonLabRun run = Run(c, "", true, failure.wrapper);
   EXPECT_FALSE(run.installed);
   EXPECT_EQ(run.messages, "Please check hard drives.\n");
   EXPECT_TRUE(run.written.empty());
   ExpectOldPrograms();
 }
 
-// The copy to the device fails: its temporary name is taken by a folder the
-// share will not remove. The device's programs stay as they were.
-TEST_F(StagedCopyLab, AFailedCopyLeavesTheDevicesPrograms) {
-  AddonLabCase c{"copy-refused", "refuse_write = HDD_1/Nas_Prog/BT/bt.partial"};
-  c.bitTorrent = true;
-  StartDevice(c);
-  PutOldPrograms();
-  const AddonLabRun run = Run(c);
-  EXPECT_FALSE(run.installed);
-  EXPECT_EQ(run.messages, "Please check hard drives.\n");
-  EXPECT_TRUE(run.written.empty());
-  ExpectOldPrograms();
-}
+INSTANTIATE_TEST_SUITE_P(Failures, StagedCopyLab,
+                         ::testing::Range<std::size_t>(0, std::size(kStagedFailures)),
+                         [](const ::testing::TestParamInfo<std::size_t>& param) {
+                           return std::string(kStagedFailures[param.param].name);
+                         });
 
 TEST_F(InstallVerbsLab, ACodepageOutsideTheListIsAUsageError) {
   AddonLabCase c{"bad", ""};
