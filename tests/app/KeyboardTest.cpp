@@ -137,5 +137,22 @@ TEST_F(KeyboardTest, FocusLookShowsAfterTabButNotAfterAMouseClick) {
   EXPECT_FALSE(ShowsFocusLook(w, kApplyButton));
 }
 
+// Enter and Escape keep their meaning with a button focused: they end the
+// window (accepted, cancelled) instead of pressing the button.
+TEST_F(KeyboardTest, EnterAndEscapeEndTheWindowWhateverButtonHasTheFocus) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    CMainDlg& w = OpenActive();
+    auto* search = ControlOf<CSkinButton>(w, kSearchButton);
+    ControlOf<QWidget>(w, kDeviceList)->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(FocusedControl(), kSearchButton);
+    QSignalSpy clicks(search, &QAbstractButton::clicked);
+    Press(key);
+    EXPECT_EQ(clicks.count(), 0) << key;
+    EXPECT_FALSE(w.isVisible()) << key;
+    EXPECT_EQ(w.result(), key == Qt::Key_Return ? QDialog::Accepted : QDialog::Rejected) << key;
+  }
+}
+
 }  // namespace
 }  // namespace tarvix::testing
