@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "addons/StandInPayloads.h"
 #include "platform/SystemServices.h"
 #include "tests/mock/CountingClock.h"
 #include "tests/mock/FakeBrowserService.h"
@@ -171,6 +172,8 @@ TEST_F(CliToolTest, InfoTellsWhatASilentDeviceDidNotAnswer) {
 
 TEST_F(CliToolTest, VerbsOnADeviceThatIsNotListedFail) {
   AddNas();
+  // A build with stand-in payloads refuses the installers before it searches.
+  variables[addons::kAllowStandInsVariable] = "1";
   for (const CliArgs& args : {CliArgs{"info", "10.77.1.99"}, CliArgs{"set-dhcp", "10.77.1.99"},
                               CliArgs{"set-static", "10.77.1.99", "10.77.1.30", "255.255.255.0"},
                               CliArgs{"install-bittorrent", "10.77.1.99"}}) {
