@@ -12,17 +12,7 @@ BUILD_DIR=${BUILD_DIR:-build-windows}
 JOBS=${JOBS:-2}
 
 # The cross compilers, Wine to run the tests, GoogleTest's sources to build them.
-PACKAGES=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix wine wine64 googletest)
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  [[ $EUID -eq 0 ]] || { echo "build-windows: run as root to install: ${missing[*]}" >&2; exit 1; }
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+scripts/install-deps.sh windows
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
