@@ -1,7 +1,7 @@
 #include "addons/AbandonFlow.h"
 
 #include "addons/AddonMessages.h"
-#include "settings/BrowserCommandLine.h"
+#include "platform/ShellOpener.h"
 
 namespace tarvix::addons {
 
@@ -19,7 +19,7 @@ bool AbandonForFormatting(AddonContext& context, const std::string& host) {
 }
 
 std::string DeviceWebPagesCommand(const std::string& host) {
-  return std::string(settings::kShellOpener) + " http://" + host;
+  return std::string(platform::ShellOpener()) + " http://" + host;
 }
 
 }  // namespace tarvix::addons

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "addons/AddonMessages.h"
-#include "settings/BrowserCommandLine.h"
+#include "platform/ShellOpener.h"
 
 namespace tarvix::addons {
 namespace {
@@ -71,7 +71,7 @@ void OnWidgetButton(AddonContext& context, AddonWindow& window) {
   if (!WriteAddressFile(context.files, *address)) return ShowAddressFileError(context);
   context.dialogs.RunWidget(context.state);
   if (context.state.widgetDownload == 1) {
-    context.launcher.RunHidden(std::string(settings::kShellOpener) + " " +
+    context.launcher.RunHidden(std::string(platform::ShellOpener()) + " " +
                                kWidgetEngineDownloadPage);
     return;
   }

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests, the lab and the packaging
 # need. Does nothing when they are all there already.
+#   scripts/install-deps.sh            the Linux build's packages
+#   scripts/install-deps.sh windows    the Windows cross-build's: mingw-w64, Wine, googletest
 set -euo pipefail
 
-PACKAGES=(
-  cmake ninja-build g++ clang clang-format libclang-rt-14-dev pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev libsmbclient-dev
-  samba smbclient iproute2 xvfb xauth xdotool imagemagick python3 procps
-  dbus at-spi2-core python3-pyatspi
-  fonts-liberation2 fonts-wine
-  dpkg-dev file lintian man-db desktop-file-utils appstream
-)
+if [[ ${1:-} == windows ]]; then
+  PACKAGES=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix wine wine64 googletest iproute2)
+else
+  PACKAGES=(
+    cmake ninja-build g++ clang clang-format libclang-rt-14-dev pkg-config
+    libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev libgl-dev libsmbclient-dev
+    samba smbclient iproute2 xvfb xauth xdotool imagemagick python3 procps
+    dbus at-spi2-core python3-pyatspi
+    fonts-liberation2 fonts-wine
+    dpkg-dev file lintian man-db desktop-file-utils appstream
+  )
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

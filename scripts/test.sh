@@ -2,7 +2,7 @@
 # The whole test run: dependencies, the format check, build, bounded fuzzing runs of the readers, the
 # core tests under AddressSanitizer and UndefinedBehaviorSanitizer, then every test
 # through ctest (tests that need the network lab run inside it as root, and report
-# SKIPPED elsewhere).
+# SKIPPED elsewhere), then the Windows build's tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -54,5 +54,8 @@ fi
 echo "sanitized: $(grep -E 'tests passed' "$asan_log")"
 rm -f "$asan_log"
 
-cd "${BUILD_DIR:-build}"
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+(cd "${BUILD_DIR:-build}" && ctest --output-on-failure -j "$(nproc)" --timeout 600)
+
+# The Windows programs, cross-built and run under Wine; their lab tests use the
+# simulator just built.
+LINUX_BUILD_DIR=${BUILD_DIR:-build} scripts/test-windows.sh

@@ -1,5 +1,7 @@
 #include "settings/BrowserCommandLine.h"
 
+#include "platform/ShellOpener.h"
+
 namespace tarvix::settings {
 
 std::string RegistryText(std::string_view value) {
@@ -21,7 +23,7 @@ std::string WebAddress(std::string_view address, bool secure) {
 }
 
 std::string ShellOpenerCommand(std::string_view address, bool secure) {
-  return std::string(kShellOpener) + " " + WebAddress(address, secure);
+  return std::string(platform::ShellOpener()) + " " + WebAddress(address, secure);
 }
 
 std::string BrowserCommandLine(const platform::BrowserService& browsers, std::string_view address,

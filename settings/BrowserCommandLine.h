@@ -6,14 +6,6 @@
 
 namespace tarvix::settings {
 
-// The program that opens an address with the desktop's default handler; the
-// "explorer" of the classic command lines.
-#ifdef _WIN32
-inline constexpr const char* kShellOpener = "explorer";
-#else
-inline constexpr const char* kShellOpener = "xdg-open";
-#endif
-
 // Registered texts are read into a 120-byte buffer: a longer one reads as empty,
 // which makes the start fail and the shell opener take over.
 inline constexpr std::size_t kRegistryTextSize = 120;
@@ -26,7 +18,8 @@ std::string ReadBrowserCommand(const platform::BrowserService& browsers, const s
 // "http://ADDRESS", or "https://ADDRESS" for a device whose secure flag is set.
 std::string WebAddress(std::string_view address, bool secure);
 
-// The shell opener's form: "<opener> http[s]://ADDRESS".
+// The shell opener's form: "<opener> http[s]://ADDRESS", with the system's
+// opener (platform/ShellOpener.h).
 std::string ShellOpenerCommand(std::string_view address, bool secure);
 
 // The command line that starts the default browser with the device's pages.

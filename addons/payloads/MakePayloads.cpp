@@ -1,7 +1,7 @@
 // Build step: the payload files that the program carries, and the source that
 // embeds them.
 //
-//   tarvix_make_payloads OUTPUT_DIR [PAYLOAD_DIR]
+//   tarvix_make_payloads [--coff] OUTPUT_DIR [PAYLOAD_DIR]
 //
 // The device's own modules and programs are not ours to ship, so by default
 // every payload of the catalogue is made here as a stand-in of exactly its
@@ -10,7 +10,9 @@
 // named TYPE-ID ("CODEPAGE-151", "BT-215"); each must have its listed size.
 // Writes OUTPUT_DIR/EmbeddedPayloadData.cpp, only when its text changes; the
 // source also says whether it embeds stand-ins, so the program can refuse to
-// send them to a device.
+// send them to a device. --coff writes the section directives of Windows object
+// files (a read-only data section; no section stack to return from) instead of
+// ELF's.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -97,17 +99,18 @@ struct Embedded {
   std::uint64_t digest;
 };
 
-std::string EmbeddingSource(const std::vector<Embedded>& files, bool standIns) {
+std::string EmbeddingSource(const std::vector<Embedded>& files, bool standIns, bool coff) {
   std::ostringstream out;
   out << "// Made by tarvix_make_payloads; do not edit.\n"
          "#include \"addons/EmbeddedPayloads.h\"\n\n"
-         "asm(R\"(\n\t.section .rodata.tarvix_payloads,\"a\"\n";
+         "asm(R\"(\n\t.section "
+      << (coff ? ".rdata$tarvix_payloads,\"dr\"" : ".rodata.tarvix_payloads,\"a\"") << "\n";
   for (std::size_t i = 0; i < files.size(); ++i) {
     out << "\t.balign 16\n\t# " << files[i].payload.Name() << " fnv1a " << std::hex
         << files[i].digest << std::dec << "\ntarvix_payload_" << i << ":\n\t.incbin \""
         << files[i].file.string() << "\"\ntarvix_payload_" << i << "_end:\n";
   }
-  out << "\t.previous\n)\");\n\nextern \"C\" {\n";
+  out << (coff ? "\t.text\n" : "\t.previous\n") << ")\");\n\nextern \"C\" {\n";
   for (std::size_t i = 0; i < files.size(); ++i)
     out << "extern const unsigned char tarvix_payload_" << i << "[], tarvix_payload_" << i
         << "_end[];\n";
@@ -124,8 +127,13 @@ std::string EmbeddingSource(const std::vector<Embedded>& files, bool standIns) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool coff = argc > 1 && std::string(argv[1]) == "--coff";
+  if (coff) {
+    --argc;
+    ++argv;
+  }
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: tarvix_make_payloads OUTPUT_DIR [PAYLOAD_DIR]\n");
+    std::fprintf(stderr, "usage: tarvix_make_payloads [--coff] OUTPUT_DIR [PAYLOAD_DIR]\n");
     return 2;
   }
   const fs::path output = fs::absolute(argv[1]);
@@ -152,7 +160,8 @@ int main(int argc, char** argv) {
     }
     files.push_back({payload, file, Digest(bytes)});
   }
-  if (!WriteIfChanged(output / "EmbeddedPayloadData.cpp", EmbeddingSource(files, argc == 2))) {
+  if (!WriteIfChanged(output / "EmbeddedPayloadData.cpp",
+                      EmbeddingSource(files, argc == 2, coff))) {
     std::fprintf(stderr, "tarvix_make_payloads: cannot write the embedding source\n");
     return 1;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "addons/BitTorrentInstallation.h"
+#include "platform/ShellOpener.h"
 #include "tests/addons/AddonHarness.h"
 
 namespace tarvix::addons {
@@ -85,7 +86,9 @@ TEST(BitTorrentFlow, AnUnformattedDiskOpensTheDevicePages) {
   AddonHarness h;
   h.operations.ideOk = {{}, "2"};
   EXPECT_FALSE(CheckBitTorrentSupport(h.context, "10.77.1.9"));
-  EXPECT_EQ(h.Entries("run "), std::vector<std::string>{"run xdg-open http://10.77.1.9"});
+  EXPECT_EQ(h.Entries("run "),
+            std::vector<std::string>{"run " + std::string(platform::ShellOpener()) +
+                                     " http://10.77.1.9"});
 }
 
 TEST(BitTorrentFlow, InstallsRestartsRefreshesAndRemovesTheStagingFolder) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "addons/LanguageChoice.h"
+#include "platform/ShellOpener.h"
 #include "tests/addons/AddonHarness.h"
 
 namespace tarvix::addons {
@@ -71,8 +72,9 @@ TEST(LanguageFlow, AnUnformattedDiskOpensTheDevicePages) {
   AddonHarness h;
   h.operations.ideOk = {{}, "2"};
   h.flows.OnLanguageButton(h.window);
-  EXPECT_EQ(h.Entries("run "), std::vector<std::string>{"run xdg-open http://10.77.1.2"});
-  EXPECT_LT(h.At("message Please format hard drive."), h.At("run xdg-open http://10.77.1.2"));
+  const std::string run = "run " + std::string(platform::ShellOpener()) + " http://10.77.1.2";
+  EXPECT_EQ(h.Entries("run "), std::vector<std::string>{run});
+  EXPECT_LT(h.At("message Please format hard drive."), h.At(run));
 }
 
 TEST(LanguageFlow, TheDiskStateIsAskedUntilItMeansSomething) {

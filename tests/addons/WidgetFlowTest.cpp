@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ShellOpener.h"
 #include "tests/addons/AddonHarness.h"
 
 namespace tarvix::addons {
@@ -85,7 +86,8 @@ TEST(WidgetFlow, DownloadOpensTheEnginePageAndNoWidget) {
   h.flows.OnWidgetButton(h.window);
   EXPECT_EQ(AddressFile(h), "10.77.1.2");
   EXPECT_EQ(h.Entries("run "),
-            std::vector<std::string>{std::string("run xdg-open ") + kWidgetEngineDownloadPage});
+            std::vector<std::string>{"run " + std::string(platform::ShellOpener()) + " " +
+                                     kWidgetEngineDownloadPage});
   EXPECT_TRUE(h.Entries("open ").empty());
 }
 

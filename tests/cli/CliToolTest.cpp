@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "addons/StandInPayloads.h"
 #include "platform/SystemServices.h"
 #include "tests/mock/CountingClock.h"
 #include "tests/mock/FakeBrowserService.h"

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "platform/SystemInfo.h"
-#include "platform/linux/LinuxSystemInfo.h"
 
 namespace tarvix::testing {
 
 // A system with a chosen version name ("Linux" unless set; "Windows NT 4",
-// "Vista" and so on play the old Windows paths) and logged-on user; text and
-// address conversions behave as on Linux.
+// "Vista" and so on play the old Windows paths) and logged-on user. Its system
+// encoding is UTF-8 (text is only cut, on a character boundary) and it parses
+// dotted quads only, so it behaves the same whichever system runs the tests.
 class FakeSystemInfo final : public platform::SystemInfo {
  public:
   void SetVersionName(std::string name) { versionName_ = std::move(name); }
@@ -23,7 +23,6 @@ class FakeSystemInfo final : public platform::SystemInfo {
  private:
   std::string versionName_ = "Linux";
   std::string userName_ = "winuser";
-  platform::LinuxSystemInfo conversions_;
 };
 
 }  // namespace tarvix::testing

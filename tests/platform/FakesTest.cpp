@@ -61,7 +61,7 @@ TEST(FakeProcessLauncherTest, RecordsAndAnswersFromTheQueue) {
   EXPECT_EQ(launcher.Opens(), std::vector<std::string>{"/tmp/w"});
 }
 
-TEST(FakeSystemInfoTest, ChosenVersionAndUserWithLinuxConversions) {
+TEST(FakeSystemInfoTest, ChosenVersionAndUserWithPlainConversions) {
   FakeSystemInfo info;
   EXPECT_EQ(info.VersionName(), "Linux");
   info.SetVersionName("Windows ME");
@@ -69,7 +69,9 @@ TEST(FakeSystemInfoTest, ChosenVersionAndUserWithLinuxConversions) {
   EXPECT_EQ(info.VersionName(), "Windows ME");
   EXPECT_EQ(info.LoggedOnUserName(), "bob");
   EXPECT_EQ(info.ToSystemText("abc", 3), "ab");
+  EXPECT_EQ(info.ToSystemText("a\xC3\xA9", 3), "a");  // never half a character
   EXPECT_EQ(info.ParseDottedAddress("1.2.3.4"), 0x01020304u);
+  EXPECT_EQ(info.ParseDottedAddress("1.2.3"), platform::kAddressNone);
 }
 
 TEST(FakeBrowserAndReachabilityTest, AnswerWhatTheTestSet) {

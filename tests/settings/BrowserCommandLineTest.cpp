@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ShellOpener.h"
 #include "tests/mock/FakeBrowserService.h"
 
 namespace tarvix::settings {
@@ -11,8 +12,11 @@ struct BrowserRow {
   const char* name;
   const char* command;
   bool secure;
-  const char* expected;
+  std::string expected;
 };
+
+// The system's shell opener followed by `rest`.
+std::string Opener(const char* rest) { return platform::ShellOpener() + std::string(rest); }
 
 class BrowserForms : public ::testing::TestWithParam<BrowserRow> {};
 
@@ -25,8 +29,8 @@ TEST_P(BrowserForms, BuildsTheCommandLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, BrowserForms,
-    ::testing::Values(BrowserRow{"IEXPLORE.EXE", "ignored", false, "xdg-open http://10.77.1.2"},
-                      BrowserRow{"IEXPLORE.EXE", "ignored", true, "xdg-open https://10.77.1.2"},
+    ::testing::Values(BrowserRow{"IEXPLORE.EXE", "ignored", false, Opener(" http://10.77.1.2")},
+                      BrowserRow{"IEXPLORE.EXE", "ignored", true, Opener(" https://10.77.1.2")},
                       BrowserRow{"firefox-esr.desktop", "\"/usr/lib/firefox esr/firefox\"", false,
                                  "\"/usr/lib/firefox esr/firefox\" http://10.77.1.2"},
                       BrowserRow{"firefox-esr.desktop", "firefox --new-window %u", true,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ShellOpener.h"
 #include "settings/Reachability.h"
 #include "settings/WorkerThread.h"
 #include "tests/mock/CountingClock.h"
@@ -68,7 +69,8 @@ TEST_P(WebLaunchFallback, StartFailureFallsBackToTheShellOpener) {
   launcher.QueueStartResults({GetParam(), LaunchOutcome::Failed});
   EXPECT_TRUE(Launch());
   EXPECT_EQ(launcher.CommandLines(),
-            (Log{"firefox-esr http://10.77.1.2", "xdg-open http://10.77.1.2"}));
+            (Log{"firefox-esr http://10.77.1.2",
+                 platform::ShellOpener() + std::string(" http://10.77.1.2")}));
 }
 
 std::string OutcomeName(const ::testing::TestParamInfo<LaunchOutcome>& param) {

@@ -1,0 +1,9 @@
+#include "platform/ShellOpener.h"
+
+namespace tarvix::platform {
+
+// The freedesktop opener: the desktop's handler for the address's scheme or the
+// file's type.
+const char* ShellOpener() { return "xdg-open"; }
+
+}  // namespace tarvix::platform

@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvix::platform {
+
+// What the protocol needs to know of one network adapter.
+struct AdapterRecord {
+  bool up = false;
+  bool multicast = false;
+  bool loopback = false;
+  std::vector<std::string> ipv4;  // dotted, in the adapter's order
+};
+
+// The IPv4 addresses the protocol can search on: those of adapters that are up,
+// can do multicast and are not loopback, adapter by adapter in the system's order.
+std::vector<std::string> UsableAddresses(const std::vector<AdapterRecord>& adapters);
+
+// The local addresses, best source first: the adapters (none when they could not
+// be listed), else the host name's look-up, else the loopback address, so the
+// program always has one slot.
+std::vector<std::string> ChooseLocalAddresses(
+    const std::optional<std::vector<AdapterRecord>>& adapters,
+    const std::function<std::vector<std::string>()>& hostNameLookup);
+
+}  // namespace tarvix::platform

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The Windows build's tests, under Wine: the unit tests of protocol/, settings/,
+# addons/, platform/windows/ and the tool's library, each a cross-built .exe run
+# in the build's own Wine prefix, then the lab tests, which run their .exe under
+# Wine inside the network lab against the Linux simulator (root; SKIPPED
+# elsewhere). The simulator is that of the Linux build LINUX_BUILD_DIR (default:
+# build), which scripts/test.sh builds first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${BUILD_DIR:-build-windows}
+export LINUX_BUILD_DIR=${LINUX_BUILD_DIR:-build}
+BUILD_DIR=$BUILD_DIR scripts/build-windows.sh
+prefix=$PWD/$BUILD_DIR/wine-prefix
+# No wineserver is left behind, whatever the outcome.
+trap 'WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true' EXIT
+cd "$BUILD_DIR"
+ctest --output-on-failure -j "${JOBS:-2}" --timeout 600
+WINEPREFIX=$prefix wineserver -w
