@@ -2,22 +2,17 @@
 
 #include <utility>
 
+#include "platform/DriveLetter.h"
 #include "platform/linux/EffectiveUser.h"
 #include "platform/linux/GtkBookmarks.h"
 
 namespace tarvix::platform {
 namespace {
 
-std::optional<char> NormalLetter(char letter) {
-  if (letter >= 'a' && letter <= 'z') return static_cast<char>(letter - 'a' + 'A');
-  if (letter >= 'A' && letter <= 'Z') return letter;
-  return std::nullopt;
-}
-
 // "K:" (any case) names a drive; anything else does not.
 std::optional<char> LetterOfDriveName(std::string_view driveName) {
   if (driveName.size() != 2 || driveName[1] != ':') return std::nullopt;
-  return NormalLetter(driveName[0]);
+  return NormalDriveLetter(driveName[0]);
 }
 
 DriveResult ResultOf(SmbAuthResult result) {
@@ -50,7 +45,7 @@ DriveType BookmarkDriveService::TypeOf(char letter) const {
 }
 
 DriveResult BookmarkDriveService::Connect(const ConnectRequest& request) {
-  const auto letter = NormalLetter(request.letter);
+  const auto letter = NormalDriveLetter(request.letter);
   if (request.letter != '\0' && !letter) return DriveResult::BadLetter;
   if (letter && Lookup(*letter)) return DriveResult::LetterInUse;
   const auto share = UncPath::Parse(request.remoteName);
@@ -104,7 +99,7 @@ DriveResult BookmarkDriveService::Remember(char letter, const UncPath& share, bo
 }
 
 std::optional<UncPath> BookmarkDriveService::Lookup(char letter) const {
-  const auto normal = NormalLetter(letter);
+  const auto normal = NormalDriveLetter(letter);
   if (!normal) return std::nullopt;
   if (const auto found = sessionDrives_.find(*normal); found != sessionDrives_.end()) {
     return found->second;

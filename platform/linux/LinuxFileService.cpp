@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/PieceWriter.h"
 #include "platform/linux/FilePathMapping.h"
 #include "platform/linux/SmbFiles.h"
 
@@ -16,33 +17,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LocalWriter final : public FileWriter {
+class LocalWriter final : public PieceWriter {
  public:
   explicit LocalWriter(int fd) : fd_(fd) {}
   ~LocalWriter() override { Close(); }
 
-  bool Write(std::span<const std::uint8_t> bytes) override {
-    while (ok_ && !bytes.empty()) {
-      const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
-      if (written < 0 && errno == EINTR) continue;
-      if (written <= 0)
-        ok_ = false;
-      else
-        bytes = bytes.subspan(static_cast<std::size_t>(written));
-    }
-    return ok_;
-  }
-
-  bool Close() override {
-    if (fd_ < 0) return ok_;
-    if (::close(fd_) != 0) ok_ = false;
-    fd_ = -1;
-    return ok_;
-  }
-
  private:
+  long WriteSome(std::span<const std::uint8_t> bytes) override {
+    ssize_t written;
+    do written = ::write(fd_, bytes.data(), bytes.size());
+    while (written < 0 && errno == EINTR);
+    return static_cast<long>(written);
+  }
+
+  bool CloseFile() override { return ::close(fd_) == 0; }
+
   int fd_;
-  bool ok_ = true;
 };
 
 class LocalReader final : public FileReader {

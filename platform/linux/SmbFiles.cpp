@@ -5,6 +5,8 @@
 
 #include <libsmbclient.h>
 
+#include "platform/PieceWriter.h"
+
 namespace tarvix::platform {
 namespace {
 
@@ -22,34 +24,21 @@ void SupplyGuest(SMBCCTX*, const char*, const char*, char* workgroup, int workgr
 // only how much of a payload one call hands over.
 constexpr std::size_t kWritePiece = 1 << 16;
 
-class SmbWriter final : public FileWriter {
+class SmbWriter final : public PieceWriter {
  public:
   SmbWriter(SMBCCTX* context, SMBCFILE* file) : context_(context), file_(file) {}
   ~SmbWriter() override { Close(); }
 
-  bool Write(std::span<const std::uint8_t> bytes) override {
-    while (ok_ && !bytes.empty()) {
-      const std::size_t piece = std::min(bytes.size(), kWritePiece);
-      const ssize_t written = smbc_getFunctionWrite(context_)(context_, file_, bytes.data(), piece);
-      if (written <= 0)
-        ok_ = false;
-      else
-        bytes = bytes.subspan(static_cast<std::size_t>(written));
-    }
-    return ok_;
-  }
-
-  bool Close() override {
-    if (file_ == nullptr) return ok_;
-    if (smbc_getFunctionClose(context_)(context_, file_) != 0) ok_ = false;
-    file_ = nullptr;
-    return ok_;
-  }
-
  private:
+  long WriteSome(std::span<const std::uint8_t> bytes) override {
+    const std::size_t piece = std::min(bytes.size(), kWritePiece);
+    return static_cast<long>(smbc_getFunctionWrite(context_)(context_, file_, bytes.data(), piece));
+  }
+
+  bool CloseFile() override { return smbc_getFunctionClose(context_)(context_, file_) == 0; }
+
   SMBCCTX* context_;
   SMBCFILE* file_;
-  bool ok_ = true;
 };
 
 class SmbReader final : public FileReader {

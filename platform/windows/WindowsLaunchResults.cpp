@@ -12,6 +12,11 @@ LaunchOutcome LaunchOutcomeOfWinExec(unsigned result) {
   }
 }
 
+unsigned WinExecResultOf(bool created, unsigned long error) {
+  if (created) return 33;
+  return error < 32 ? static_cast<unsigned>(error) : 11;
+}
+
 OpenOutcome OpenOutcomeOfShellExecute(std::uintptr_t result) {
   if (result > 32) return OpenOutcome::Opened;
   if (result == 2 || result == 3) return OpenOutcome::NotFound;

@@ -11,6 +11,13 @@ namespace tarvix::platform::windows {
 // few others, which are all plain failures.
 LaunchOutcome LaunchOutcomeOfWinExec(unsigned result);
 
+// The number WinExec gives for a CreateProcess call: 33 once the process was
+// made; otherwise the system's error number when it is below 32 (2 file not
+// found, 3 path not found, 5 access denied, 8 out of memory, ...), and 11 for
+// every larger one (ERROR_BAD_EXE_FORMAT and the like), as WinExec itself
+// answers.
+unsigned WinExecResultOf(bool created, unsigned long error);
+
 // The shell's "open" returns a number above 32 once the document was handed
 // to its application; 2 (file) and 3 (path) not found, anything else a failure.
 OpenOutcome OpenOutcomeOfShellExecute(std::uintptr_t result);

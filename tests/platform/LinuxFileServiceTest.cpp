@@ -2,14 +2,12 @@
 // and on a private smbd on 127.0.0.1 (a guest share, as the devices' system share).
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <numeric>
 #include <vector>
 
 #include "platform/linux/FilePathMapping.h"
 #include "platform/linux/LinuxFileService.h"
+#include "tests/platform/support/FileContents.h"
 #include "tests/platform/support/SmbdServer.h"
 #include "tests/platform/support/TempDir.h"
 
@@ -47,28 +45,9 @@ TEST(FilePathMappingTest, LocalDriveIsTheRootAndNetworkPathsStayNetworkPaths) {
   for (const Case& c : cases) EXPECT_EQ(MapPath(c.path, root), c.expected) << c.path;
 }
 
-std::vector<std::uint8_t> Pattern(std::size_t size) {
-  std::vector<std::uint8_t> bytes(size);
-  std::iota(bytes.begin(), bytes.end(), std::uint8_t{7});
-  return bytes;
-}
-
-// Writes `bytes` in pieces of `piece`, as the payload writer does.
-bool WriteFile(FileService& files, const std::string& path, const std::vector<std::uint8_t>& bytes,
-               std::size_t piece = 1000) {
-  std::unique_ptr<FileWriter> writer = files.Create(path);
-  if (!writer) return false;
-  for (std::size_t at = 0; at < bytes.size(); at += piece) {
-    const std::size_t n = std::min(piece, bytes.size() - at);
-    if (!writer->Write({bytes.data() + at, n})) return false;
-  }
-  return writer->Close();
-}
-
-std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::Pattern;
+using testsupport::ReadBytes;
+using testsupport::WriteInPieces;
 
 std::uint64_t SizeOf(FileService& files, const std::string& path) {
   const auto status = files.Stat(path);
@@ -125,9 +104,9 @@ class FileServiceTest : public ::testing::TestWithParam<bool> {
 
 TEST_P(FileServiceTest, WritesInPiecesTruncatesAndDeletes) {
   const std::vector<std::uint8_t> large = Pattern(300000);
-  ASSERT_TRUE(WriteFile(*files_, At("payload"), large, 65536));
+  ASSERT_TRUE(WriteInPieces(*files_, At("payload"), large, 65536));
   EXPECT_EQ(SizeOf(*files_, At("payload")), large.size());
-  ASSERT_TRUE(WriteFile(*files_, At("payload"), Pattern(8)));
+  ASSERT_TRUE(WriteInPieces(*files_, At("payload"), Pattern(8)));
   EXPECT_EQ(SizeOf(*files_, At("payload")), 8u);
   EXPECT_EQ(ReadBytes(Direct("payload")), Pattern(8));
   EXPECT_TRUE(files_->Delete(At("payload")));
@@ -140,7 +119,7 @@ TEST_P(FileServiceTest, FoldersAreMadeOnceAndRemovedOnlyWhenEmpty) {
   ASSERT_TRUE(files_->MakeFolder(At("Nas_Prog/BT")));
   EXPECT_FALSE(files_->MakeFolder(At("Nas_Prog")));
   EXPECT_TRUE(files_->Stat(At("Nas_Prog\\BT"))->folder);
-  ASSERT_TRUE(WriteFile(*files_, At(R"(Nas_Prog/BT\bt)"), Pattern(10)));
+  ASSERT_TRUE(WriteInPieces(*files_, At(R"(Nas_Prog/BT\bt)"), Pattern(10)));
   EXPECT_TRUE(fs::is_regular_file(Direct("Nas_Prog/BT/bt")));
   EXPECT_FALSE(files_->RemoveFolder(At("Nas_Prog\\BT")));
   EXPECT_TRUE(files_->Delete(At(R"(Nas_Prog\BT\bt)")));
@@ -159,7 +138,7 @@ TEST_P(FileServiceTest, AFolderInTheWayRefusesTheFile) {
 // Staging: a local file copied to the share, or the other way round.
 TEST_P(FileServiceTest, CopiesAcrossWithoutOverwriting) {
   const std::vector<std::uint8_t> payload = Pattern(200000);
-  ASSERT_TRUE(WriteFile(*files_, R"(C:\staged)", payload));
+  ASSERT_TRUE(WriteInPieces(*files_, R"(C:\staged)", payload));
   ASSERT_TRUE(files_->CopyNoOverwrite(R"(C:\staged)", At("copy")));
   EXPECT_EQ(ReadBytes(Direct("copy")), payload);
   EXPECT_FALSE(files_->CopyNoOverwrite(R"(C:\staged)", At("copy")));
@@ -173,8 +152,8 @@ TEST_P(FileServiceTest, CopiesAcrossWithoutOverwriting) {
 
 // A staged copy arrives under a temporary name and is renamed over the old file.
 TEST_P(FileServiceTest, RenameReplacesAFileButNeitherAFolderNorAcrossVolumes) {
-  ASSERT_TRUE(WriteFile(*files_, At("bt"), Pattern(10)));
-  ASSERT_TRUE(WriteFile(*files_, At("bt.partial"), Pattern(3000)));
+  ASSERT_TRUE(WriteInPieces(*files_, At("bt"), Pattern(10)));
+  ASSERT_TRUE(WriteInPieces(*files_, At("bt.partial"), Pattern(3000)));
   ASSERT_TRUE(files_->Rename(At("bt.partial"), At("bt")));
   EXPECT_EQ(ReadBytes(Direct("bt")), Pattern(3000));
   EXPECT_FALSE(files_->Stat(At("bt.partial")));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/linux/CommandOutput.h"
+#include "tests/platform/support/DottedAddressCases.h"
 
 namespace tarvix::platform {
 namespace {
@@ -46,19 +47,9 @@ TEST(LinuxSystemInfoTest, Utf8IsKeptAndCutOnACharacterBoundary) {
 }
 
 TEST(LinuxSystemInfoTest, ParsesDottedAddressesLikeTheSocketLibrary) {
-  const std::pair<const char*, std::uint32_t> cases[] = {
-      {"192.168.1.5", 0xC0A80105u},
-      {"0.0.0.0", 0u},
-      {"10.1", 0x0A000001u},
-      {"0x7f.1", 0x7F000001u},
-      {"256.1.1.1", kAddressNone},
-      {"", kAddressNone},
-      {"1.2.3.4x", kAddressNone},
-      {"nas", kAddressNone},
-      {"255.255.255.255", kAddressNone},
-  };
   const LinuxSystemInfo info;
-  for (const auto& [text, value] : cases) EXPECT_EQ(info.ParseDottedAddress(text), value) << text;
+  for (const auto& [text, value] : testsupport::kDottedAddressCases)
+    EXPECT_EQ(info.ParseDottedAddress(text), value) << text;
 }
 
 }  // namespace

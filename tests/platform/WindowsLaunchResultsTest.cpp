@@ -19,6 +19,19 @@ TEST(WindowsLaunchResults, WinExecNumbersBecomeOutcomes) {
   }
 }
 
+// CreateProcess's error numbers as WinExec passes them on: the small ones as
+// they are, every larger one as 11.
+TEST(WindowsLaunchResults, CreateProcessErrorsBecomeWinExecNumbers) {
+  const std::pair<unsigned long, unsigned> cases[] = {
+      {2, 2}, {3, 3}, {5, 5}, {8, 8}, {31, 31}, {32, 11}, {123, 11}, {193, 11},
+  };
+  for (const auto& [error, result] : cases) {
+    EXPECT_EQ(WinExecResultOf(false, error), result) << error;
+  }
+  EXPECT_EQ(WinExecResultOf(true, 0), 33u);
+  EXPECT_EQ(LaunchOutcomeOfWinExec(WinExecResultOf(true, 0)), LaunchOutcome::Started);
+}
+
 TEST(WindowsLaunchResults, ShellOpenSucceedsAboveThirtyTwo) {
   const std::pair<std::uintptr_t, OpenOutcome> cases[] = {
       {42, OpenOutcome::Opened}, {33, OpenOutcome::Opened},  {32, OpenOutcome::Failed},

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+
+namespace tarvix::platform {
+
+// A drive letter in its upper-case form; none for a character that names no drive.
+inline std::optional<char> NormalDriveLetter(char letter) {
+  if (letter >= 'a' && letter <= 'z') return static_cast<char>(letter - 'a' + 'A');
+  if (letter >= 'A' && letter <= 'Z') return letter;
+  return std::nullopt;
+}
+
+}  // namespace tarvix::platform
