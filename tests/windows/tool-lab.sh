@@ -64,20 +64,23 @@ check() {
 }
 windows() { "$wine_run" "$prefix" "$exe" "$@" </dev/null; }
 
-# Both tools, the same arguments: the same standard output and exit status.
+# Both tools, the same arguments: the same standard output and error, byte for
+# byte, and the same exit status.
 same_as_linux() {
-  local linux_status=0 windows_status=0
-  "$linux_tool" "$@" </dev/null >"$work/linux.out" 2>/dev/null || linux_status=$?
-  windows "$@" >"$work/windows.out" 2>/dev/null || windows_status=$?
+  local linux_status=0 windows_status=0 stream
+  "$linux_tool" "$@" </dev/null >"$work/linux.out" 2>"$work/linux.err" || linux_status=$?
+  windows "$@" >"$work/windows.out" 2>"$work/windows.err" || windows_status=$?
   if [[ $linux_status != "$windows_status" ]]; then
     echo "  exit status: Linux $linux_status, Windows $windows_status"
     return 1
   fi
-  [[ -s $work/linux.out ]] || { echo "  no output"; return 1; }
-  cmp -s "$work/linux.out" "$work/windows.out" || {
-    diff <(od -c "$work/linux.out") <(od -c "$work/windows.out") | head -n 20
-    return 1
-  }
+  [[ -s $work/linux.out || -s $work/linux.err ]] || { echo "  no output"; return 1; }
+  for stream in out err; do
+    cmp -s "$work/linux.$stream" "$work/windows.$stream" || {
+      diff <(od -c "$work/linux.$stream") <(od -c "$work/windows.$stream") | head -n 20
+      return 1
+    }
+  done
 }
 
 # The device at ADDRESS is listed (by the Linux tool) with this line prefix.
