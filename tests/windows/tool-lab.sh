@@ -4,22 +4,13 @@
 #   tool-lab.sh WINE_RUN PREFIX TARVIX.EXE LINUX_TARVIX
 # discover, discover --json and info must print what the Linux tool prints, byte
 # for byte, with the same exit status; set-dhcp and set-static must change the
-# simulated devices as the Linux tool would. Wine makes its sockets in the
-# wineserver, so the prefix is one that only the lab uses (see winsock-lab.sh).
+# simulated devices as the Linux tool would. The prefix is one that
+# only the lab uses (see wine-lab.sh).
 set -euo pipefail
 wine_run=$1 prefix=$2 exe=$3 linux_tool=$4
-lab=${TARVIX_LAB:?run through lab/lab.sh run}
-"$TARVIX_LAB_SCRIPT" inside "$lab" || { echo "tool-lab: not in the lab's host namespace" >&2; exit 1; }
-[[ -x ${TARVIX_DEVSIM:-} ]] || { echo "SKIPPED: no tarvix-devsim (build the Linux tree first)"; exit 77; }
 [[ -x $linux_tool ]] || { echo "SKIPPED: no Linux tarvix (build the Linux tree first)"; exit 77; }
-work=$(mktemp -d)
-cleanup() {
-  "$TARVIX_LAB_SCRIPT" stop-sims "$lab" >/dev/null 2>&1 || true
-  WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+# shellcheck source=tests/windows/wine-lab.sh
+source "$(dirname "$0")/wine-lab.sh"
 
 cat >"$work/link1.conf" <<'CONF'
 [Office "NAS"]

@@ -2,24 +2,12 @@
 # Runs a cross-built lab test program under Wine in the lab's host namespace,
 # with simulated devices on links 1 and 2 (lab/lab.sh run 2 -- this script).
 #   winsock-lab.sh WINE_RUN PREFIX PROGRAM.exe [ARGS...]
-# Wine makes its sockets in the wineserver, so the prefix is one that only the
-# lab uses: its wineserver starts here, inside the lab, and is ended before the
-# lab goes (a wineserver of the machine's own namespace would open the sockets
-# there).
+# The prefix is one that only the lab uses (see wine-lab.sh).
 set -euo pipefail
 wine_run=$1 prefix=$2
 shift 2
-lab=${TARVIX_LAB:?run through lab/lab.sh run}
-"$TARVIX_LAB_SCRIPT" inside "$lab" || { echo "winsock-lab: not in the lab's host namespace" >&2; exit 1; }
-[[ -x ${TARVIX_DEVSIM:-} ]] || { echo "SKIPPED: no tarvix-devsim (build the Linux tree first)"; exit 77; }
-work=$(mktemp -d)
-cleanup() {
-  "$TARVIX_LAB_SCRIPT" stop-sims "$lab" >/dev/null 2>&1 || true
-  WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+# shellcheck source=tests/windows/wine-lab.sh
+source "$(dirname "$0")/wine-lab.sh"
 
 cat >"$work/link1.conf" <<'CONF'
 [Alpha]
