@@ -16,7 +16,7 @@ scripts/install-deps.sh windows
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-  -DTARVIX_GUI=OFF -DTARVIX_BENCH=OFF \
+  -DTARVIX_GUI=OFF -DTARVIX_BENCH=ON \
   -DTARVIX_LINUX_BUILD_DIR="$(realpath -m "${LINUX_BUILD_DIR:-build}")" >/dev/null
 ninja -C "$BUILD_DIR" -j "$JOBS" "$@"
 

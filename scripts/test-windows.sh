@@ -14,5 +14,7 @@ prefix=$PWD/$BUILD_DIR/wine-prefix
 # No wineserver is left behind, whatever the outcome.
 trap 'WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true' EXIT
 cd "$BUILD_DIR"
-ctest --output-on-failure -j "${JOBS:-2}" --timeout 600
+# One program at a time: two Wine programs starting together in one prefix have
+# been seen to hang at start now and then.
+ctest --output-on-failure -j "${JOBS:-1}" --timeout 600
 WINEPREFIX=$prefix wineserver -w

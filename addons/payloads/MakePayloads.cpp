@@ -1,7 +1,7 @@
 // Build step: the payload files that the program carries, and the source that
 // embeds them.
 //
-//   tarvix_make_payloads [--coff] OUTPUT_DIR [PAYLOAD_DIR]
+//   tarvix_make_payloads [--rc] OUTPUT_DIR [PAYLOAD_DIR]
 //
 // The device's own modules and programs are not ours to ship, so by default
 // every payload of the catalogue is made here as a stand-in of exactly its
@@ -10,9 +10,10 @@
 // named TYPE-ID ("CODEPAGE-151", "BT-215"); each must have its listed size.
 // Writes OUTPUT_DIR/EmbeddedPayloadData.cpp, only when its text changes; the
 // source also says whether it embeds stand-ins, so the program can refuse to
-// send them to a device. --coff writes the section directives of Windows object
-// files (a read-only data section; no section stack to return from) instead of
-// ELF's.
+// send them to a device. The source embeds the files with .incbin; with --rc
+// (for Windows) the files go into OUTPUT_DIR/EmbeddedPayloads.rc instead, as
+// resources of their type name and id for windres, and the source says only
+// whether they are stand-ins: the program finds them among its resources.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -99,18 +100,22 @@ struct Embedded {
   std::uint64_t digest;
 };
 
-std::string EmbeddingSource(const std::vector<Embedded>& files, bool standIns, bool coff) {
+std::string StandInFlag(bool standIns) {
+  return std::string("bool EmbeddedPayloadsAreStandIns() { return ") +
+         (standIns ? "true" : "false") + "; }\n";
+}
+
+std::string EmbeddingSource(const std::vector<Embedded>& files, bool standIns) {
   std::ostringstream out;
   out << "// Made by tarvix_make_payloads; do not edit.\n"
          "#include \"addons/EmbeddedPayloads.h\"\n\n"
-         "asm(R\"(\n\t.section "
-      << (coff ? ".rdata$tarvix_payloads,\"dr\"" : ".rodata.tarvix_payloads,\"a\"") << "\n";
+         "asm(R\"(\n\t.section .rodata.tarvix_payloads,\"a\"\n";
   for (std::size_t i = 0; i < files.size(); ++i) {
     out << "\t.balign 16\n\t# " << files[i].payload.Name() << " fnv1a " << std::hex
         << files[i].digest << std::dec << "\ntarvix_payload_" << i << ":\n\t.incbin \""
         << files[i].file.string() << "\"\ntarvix_payload_" << i << "_end:\n";
   }
-  out << (coff ? "\t.text\n" : "\t.previous\n") << ")\");\n\nextern \"C\" {\n";
+  out << "\t.previous\n)\");\n\nextern \"C\" {\n";
   for (std::size_t i = 0; i < files.size(); ++i)
     out << "extern const unsigned char tarvix_payload_" << i << "[], tarvix_payload_" << i
         << "_end[];\n";
@@ -119,21 +124,43 @@ std::string EmbeddingSource(const std::vector<Embedded>& files, bool standIns, b
     out << "    {\"" << files[i].payload.type << "\", " << files[i].payload.id
         << ", tarvix_payload_" << i << ", tarvix_payload_" << i << "_end},\n";
   out << "};\n\n}  // namespace\n\nstd::span<const EmbeddedPayload> EmbeddedPayloadTable() "
-         "{ return kPayloads; }\n\nbool EmbeddedPayloadsAreStandIns() { return "
-      << (standIns ? "true" : "false") << "; }\n\n}  // namespace tarvix::addons\n";
+         "{ return kPayloads; }\n\n"
+      << StandInFlag(standIns) << "\n}  // namespace tarvix::addons\n";
   return out.str();
+}
+
+// A resource script: every payload as a resource of its type name and numeric
+// id. The digest comments change the script with the files, so it is compiled
+// again when one changes.
+std::string ResourceScript(const std::vector<Embedded>& files) {
+  std::ostringstream out;
+  out << "// Made by tarvix_make_payloads; do not edit.\n";
+  for (const Embedded& file : files) {
+    out << "// " << file.payload.Name() << " fnv1a " << std::hex << file.digest << std::dec << "\n"
+        << file.payload.id << " " << file.payload.type << " \"";
+    for (char c : file.file.string()) out << (c == '\\' || c == '"' ? "\\" : "") << c;
+    out << "\"\n";
+  }
+  return out.str();
+}
+
+// The Windows source: the bytes are resources, looked up at run time.
+std::string ResourceFlagSource(bool standIns) {
+  return "// Made by tarvix_make_payloads; do not edit.\n"
+         "#include \"addons/EmbeddedPayloads.h\"\n\nnamespace tarvix::addons {\n\n" +
+         StandInFlag(standIns) + "\n}  // namespace tarvix::addons\n";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool coff = argc > 1 && std::string(argv[1]) == "--coff";
-  if (coff) {
+  const bool resources = argc > 1 && std::string(argv[1]) == "--rc";
+  if (resources) {
     --argc;
     ++argv;
   }
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: tarvix_make_payloads [--coff] OUTPUT_DIR [PAYLOAD_DIR]\n");
+    std::fprintf(stderr, "usage: tarvix_make_payloads [--rc] OUTPUT_DIR [PAYLOAD_DIR]\n");
     return 2;
   }
   const fs::path output = fs::absolute(argv[1]);
@@ -160,8 +187,11 @@ int main(int argc, char** argv) {
     }
     files.push_back({payload, file, Digest(bytes)});
   }
-  if (!WriteIfChanged(output / "EmbeddedPayloadData.cpp",
-                      EmbeddingSource(files, argc == 2, coff))) {
+  const bool standIns = argc == 2;
+  const std::string source =
+      resources ? ResourceFlagSource(standIns) : EmbeddingSource(files, standIns);
+  if (!WriteIfChanged(output / "EmbeddedPayloadData.cpp", source) ||
+      (resources && !WriteIfChanged(output / "EmbeddedPayloads.rc", ResourceScript(files)))) {
     std::fprintf(stderr, "tarvix_make_payloads: cannot write the embedding source\n");
     return 1;
   }

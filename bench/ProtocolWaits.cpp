@@ -1,0 +1,92 @@
+#include "bench/ProtocolWaits.h"
+
+#include <sstream>
+
+#include "protocol/FixedText.h"
+
+namespace tarvix::bench {
+
+double NominalWait(int flushPolls, int missLimit) {
+  return (flushPolls + missLimit + 1) * 0.01 + missLimit * 0.1;
+}
+
+const std::vector<SilentWait>& SilentWaits() {
+  static const std::vector<SilentWait> waits = {
+      {"QueryCodepage", NominalWait(11, 10), [](Protocol& p) { p.commands.QueryCodepage(); }},
+      {"QueryIdeOk", NominalWait(11, 20), [](Protocol& p) { p.commands.QueryIdeOk(); }},
+      {"QueryShareName", NominalWait(11, 20), [](Protocol& p) { p.commands.QueryShareName(); }},
+      {"QueryBtFirmware", NominalWait(11, 20), [](Protocol& p) { p.commands.QueryBtFirmware(); }},
+      {"QueryDomain", NominalWait(11, 20), [](Protocol& p) { p.commands.QueryDomain(); }},
+      {"QuerySsl", NominalWait(11, 20), [](Protocol& p) { p.commands.QuerySsl(); }},
+      {"QueryShareList", NominalWait(11, 20), [](Protocol& p) { p.commands.QueryShareList(); }},
+      {"QueryLanInfo", NominalWait(11, 20), [](Protocol& p) { p.commands.QueryLanInfo(); }},
+      {"VerifyLogin", NominalWait(0, 10), [](Protocol& p) { p.commands.VerifyLogin(); }},
+      {"SetDhcp", NominalWait(0, 100), [](Protocol& p) { p.commands.SetDhcp(); }},
+      {"SetStaticAddress", NominalWait(0, 300),
+       [](Protocol& p) {
+         CopyField(p.session.pendingAddress, "10.77.1.251");
+         p.commands.SetStaticAddress();
+       }},
+      {"SendTextCommand", NominalWait(0, 10),
+       [](Protocol& p) { p.commands.SendTextCommand(10, "rw"); }},
+  };
+  return waits;
+}
+
+std::span<const DelayedDevice> DelayedDevices() {
+  static constexpr DelayedDevice kDelayed[] = {{15, 20}, {64, 21}, {105, 22}, {230, 23}};
+  return kDelayed;
+}
+
+std::string DelayedDevicesConfig() {
+  std::ostringstream out;
+  for (const DelayedDevice& d : DelayedDevices())
+    out << "[Delayed" << d.delayMs << "]\naddress = 10.77.1." << int{d.last}
+        << "\nadmin_user = admin\nfault.4 = delay:" << d.delayMs << "\n";
+  return out.str();
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+WaitLab::WaitLab(SocketApi& sockets) : protocol(sockets, clock) {
+  protocol.network.StartNetwork();
+  protocol.commands.SetTraceSink(nullptr);
+}
+
+WaitLab::~WaitLab() { protocol.network.StopNetwork(); }
+
+void WaitLab::Select(const char* name, const char* address, const std::uint8_t* id) {
+  if (!protocol.devices.ContainsAddress(address))
+    protocol.devices.AppendDevice(name, address, "255.255.255.0", "", id, "", "0", 0);
+  CopyField(protocol.session.selectedAddress, address);
+}
+
+void WaitLab::ListSilentDevice() {
+  const std::uint8_t id[10] = {2, 0, 0, 0, 0, 1, 10, 77, 1, 250};
+  Select("silent", "10.77.1.250", id);
+}
+
+double WaitLab::TimeSilentWait(const SilentWait& wait) {
+  ListSilentDevice();
+  const auto start = std::chrono::steady_clock::now();
+  wait.run(protocol);
+  return SecondsSince(start);
+}
+
+std::optional<double> WaitLab::ReplyLatency(const DelayedDevice& device) {
+  const std::uint8_t id[10] = {
+      0x02, 0x54, 0x56, 0x00,       0x00, static_cast<std::uint8_t>(device.last - 19),
+      10,   77,   1,    device.last};
+  const std::string address = "10.77.1." + std::to_string(device.last);
+  Select("Delayed", address.c_str(), id);
+  CopyField(protocol.session.loginUser, "admin");
+  const auto start = std::chrono::steady_clock::now();
+  const int verdict = protocol.commands.VerifyLogin();
+  const double latency = SecondsSince(start) - device.delayMs / 1000.0;
+  if (verdict != 1) return std::nullopt;
+  return latency;
+}
+
+}  // namespace tarvix::bench
