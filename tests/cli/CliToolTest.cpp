@@ -205,6 +205,16 @@ TEST_F(CliToolTest, AStandInBuildRefusesInstallationsBeforeAnySearch) {
   EXPECT_TRUE(terminal.prompts.empty());
 }
 
+// The variable is read from the tool's environment by both checks, the verb's
+// and the flows': allowed there, the installation reaches the device.
+TEST_F(CliToolTest, StandInsAllowedByTheToolsEnvironmentReachTheDevice) {
+  AddNas();
+  variables["TARVIX_ALLOW_STAND_IN_PAYLOADS"] = "1";
+  Run({"install-bittorrent", "10.77.1.20"});
+  EXPECT_EQ(err.str().find(addons::text::kStandInPayloads), std::string::npos) << err.str();
+  EXPECT_FALSE(sockets.queries.empty());
+}
+
 TEST_F(CliToolTest, SetDhcpRefusesAPortTheDeviceDoesNotReport) {
   AddNas();
   EXPECT_EQ(Run({"set-dhcp", "10.77.1.20", "--port", "LAN2"}), 1);

@@ -26,6 +26,14 @@ namespace {
 
 using addons::AddonState;
 
+// This build's refusal of stand-in payloads, with the variable read from the
+// tool's environment rather than the process's, so both checks see the same.
+std::optional<std::string> StandInRefusalOf(const EnvironmentLookup& environment) {
+  const std::optional<std::string> allow = environment(addons::kAllowStandInsVariable);
+  return addons::StandInRefusal(addons::EmbeddedPayloadsAreStandIns(),
+                                allow ? allow->c_str() : nullptr);
+}
+
 constexpr const char* kUnconfirmed =
     "The files were written, but the device did not confirm the installation.";
 
@@ -191,6 +199,8 @@ struct AddonTool::Parts {
     // tool has had no earlier action and asks only for a password, so the
     // administrator is the user, as in the set verbs.
     settingsState.adminLoginMode = 1;
+    flows.SetPayloadCheck(
+        [&environment = context.environment] { return StandInRefusalOf(environment); });
     // A text command's acknowledgement is matched against the pending address,
     // which only an accepted LAN change sets; the window never has one here,
     // so it cannot tell an acknowledged command from a lost one. The tool
@@ -233,11 +243,8 @@ addons::InstallOutcome AddonTool::Confirmed(addons::InstallOutcome outcome) cons
 }
 
 bool StandInsRefused(CliContext& context) {
-  const std::optional<std::string> allow = context.environment(addons::kAllowStandInsVariable);
-  const std::optional<std::string> refusal = addons::StandInRefusal(
-      addons::EmbeddedPayloadsAreStandIns(), allow ? allow->c_str() : nullptr);
-  std::ostream& err = context.err;
-  if (refusal) err << *refusal << "\n";
+  const std::optional<std::string> refusal = StandInRefusalOf(context.environment);
+  if (refusal) context.err << *refusal << "\n";
   return refusal.has_value();
 }
 
