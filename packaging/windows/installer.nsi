@@ -20,7 +20,9 @@
 !define TOOL_EXE "tarvix.exe"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 
-Unicode true
+; A 64-bit setup program for 64-bit programs: Windows refuses it on a 32-bit
+; system before it starts, and it needs no 32-bit layer (Wine's WoW64) to run.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 ManifestDPIAware true
 RequestExecutionLevel admin
@@ -40,7 +42,6 @@ VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright 2026 The ${PUBLISHER}"
 
 !include MUI2.nsh
-!include x64.nsh
 !include FileFunc.nsh
 
 !ifdef ICON
@@ -56,10 +57,6 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright 2026 The ${PUBLISHER}"
 
 Function .onInit
   ; The programs are 64-bit: their registry entries belong in the 64-bit view.
-  ${IfNot} ${RunningX64}
-    MessageBox MB_ICONSTOP|MB_OK "${PRODUCT} needs a 64-bit Windows." /SD IDOK
-    Abort
-  ${EndIf}
   SetRegView 64
   SetShellVarContext all
 FunctionEnd
