@@ -6,7 +6,7 @@
 set -euo pipefail
 
 if [[ ${1:-} == windows ]]; then
-  PACKAGES=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix wine wine64 googletest iproute2)
+  PACKAGES=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix wine wine64 googletest iproute2 nsis zip unzip)
 else
   PACKAGES=(
     cmake ninja-build g++ clang clang-format libclang-rt-14-dev pkg-config

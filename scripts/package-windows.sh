@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Packs the Windows programs of a dist folder for shipping, into that folder:
+#   tarvix-storage-utility-VERSION-setup.exe        the setup program (NSIS)
+#   tarvix-storage-utility-VERSION-windows-x64.zip  the same programs to run
+#                                                   without installing
+# The shipped copies carry no debug information. The version is the project's
+# (the top-level CMakeLists.txt).
+#   scripts/package-windows.sh DIST [ICON]    ICON: the setup program's .ico
+set -euo pipefail
+(($# == 1 || $# == 2)) || { echo "usage: package-windows.sh DIST [ICON]" >&2; exit 2; }
+dist=$(realpath "$1")
+icon=${2:+$(realpath "$2")}
+root=$(realpath "$(dirname "$0")/..")
+
+"$root/scripts/install-deps.sh" windows
+
+version=$(sed -nE 's/^project\([^)]* VERSION ([0-9.]+).*/\1/p' "$root/CMakeLists.txt")
+[[ $version =~ ^[0-9]+\.[0-9]+\.[0-9]+\.[0-9]+$ ]] ||
+  { echo "package-windows: no four-part version in CMakeLists.txt's project()" >&2; exit 1; }
+exes=(tarvix-storage-utility.exe tarvix.exe)
+for exe in "${exes[@]}"; do
+  [[ -f $dist/$exe ]] || { echo "package-windows: $dist/$exe is missing (build it first)" >&2; exit 1; }
+done
+[[ -z $icon || -f $icon ]] || { echo "package-windows: no icon $2" >&2; exit 1; }
+
+name=tarvix-storage-utility-$version
+setup=$dist/$name-setup.exe
+zip=$dist/$name-windows-x64.zip
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+
+# The programs as shipped: stripped, with one fixed time (the last commit's)
+# in their headers and on the files, so the same programs give the same zip
+# and setup program.
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || echo 1767225600)}
+mkdir "$stage/$name"
+for exe in "${exes[@]}"; do
+  cp "$dist/$exe" "$stage/$name/"
+  SOURCE_DATE_EPOCH=$epoch x86_64-w64-mingw32-strip "$stage/$name/$exe"
+done
+printf '%s\r\n' "Tarvix Storage Utility $version" "" \
+  "tarvix-storage-utility.exe  the program's window" \
+  "tarvix.exe                  the command-line tool (tarvix --help)" \
+  "" "Both run from this folder; nothing needs installing." >"$stage/$name/README.txt"
+find "$stage/$name" -exec touch -d "@$epoch" {} +
+
+defines=(-DVERSION="$version" -DDIST="$stage/$name" -DOUTFILE="$setup")
+[[ -n $icon ]] && defines+=(-DICON="$icon")
+makensis -V2 -NOCD "${defines[@]}" "$root/packaging/windows/installer.nsi"
+
+rm -f "$zip"
+(cd "$stage" && TZ=UTC zip -X -q -9 "$zip" "$name/" "$name/README.txt" "${exes[@]/#/$name/}")
+echo "$setup"
+echo "$zip"
