@@ -11,12 +11,36 @@ shift
 export WINEDEBUG=-all
 # No offers to install Mono or Gecko: the programs use neither.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-if [[ ! -f $WINEPREFIX/system.reg ]]; then
+fonts=$WINEPREFIX/tarvix-fonts
+
+# The faces a Windows system has and the windows are drawn in. Debian's Wine
+# keeps its own Tahoma where Wine does not look, and has no Arial: Tahoma goes
+# into the prefix's font folder, and Arial is answered with the metric-compatible
+# Liberation Sans. Qt's offscreen platform reads faces from one folder only
+# (WINEQT_QPA_FONTDIR), which gets both.
+give_faces() {
+  local f
+  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts" "$fonts"
+  for f in /usr/share/wine/fonts/tahoma*.ttf; do
+    [[ -f $f ]] || continue
+    ln -sf "$f" "$WINEPREFIX/drive_c/windows/Fonts/"
+    ln -sf "$f" "$fonts/"
+  done
+  for f in /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf; do
+    [[ -f $f ]] && ln -sf "$f" "$fonts/"
+  done
+  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d "Liberation Sans" /f \
+    >/dev/null 2>&1
+}
+
+if [[ ! -f $WINEPREFIX/system.reg || ! -d $fonts ]]; then
   mkdir -p "$(dirname "$WINEPREFIX")"
   (
     flock 9
     [[ -f $WINEPREFIX/system.reg ]] || wineboot --init >/dev/null 2>&1
+    [[ -d $fonts ]] || give_faces
     wineserver -w
   ) 9>"$WINEPREFIX.lock"
 fi
+export WINEQT_QPA_FONTDIR=${WINEQT_QPA_FONTDIR:-Z:$fonts}
 exec wine "$@"
