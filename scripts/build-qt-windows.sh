@@ -28,13 +28,13 @@ work=$cache/qt-$QT_VERSION-mingw-static.work
 stamp=$prefix/.tarvix-recipe
 
 # Only what the program uses: Core, Gui, Widgets and the windows and offscreen
-# platform plugins (offscreen is for tests).
+# platform plugins, and Test (offscreen and Test are for the tests).
 QT_OPTIONS=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=OFF
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
-  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_testlib=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_zstd=OFF
   # Host libraries are no use to a Windows build; Qt's bundled copies are.
   -DFEATURE_pkg_config=OFF
