@@ -7,8 +7,9 @@
 # a Start menu entry for all users that opens the window, and the entry of
 # Windows' installed programs list; the installed tool tells its version. A
 # silent uninstall takes all of that away again.
-# The installed tool runs only inside the network lab (lab/lab.sh run ...): run
-# elsewhere, that one check is skipped. The window is never started here.
+# The installed programs run only inside the network lab (lab/lab.sh run ...):
+# run elsewhere, those checks are skipped. The installed window starts on an X
+# display of its own (Xvfb) and shows.
 set -euo pipefail
 (($# == 3)) || { echo "usage: installer-test.sh WINE_RUN PREFIX DIST" >&2; exit 2; }
 wine_run=$1 prefix=$2 dist=$3
@@ -35,11 +36,24 @@ if [[ -n ${TARVIX_LAB:-} ]]; then
 fi
 
 work=$(mktemp -d)
+xvfb=
 cleanup() {
   WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+  [[ -z $xvfb ]] || kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
+# Wine's desktop process talks to the display its prefix's first program had,
+# so the display comes before the prefix.
+with_window=false
+if $in_lab && command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+  display=:$((200 + RANDOM % 300))
+  Xvfb "$display" -screen 0 640x700x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
+  export DISPLAY=$display
+  with_window=true
+fi
 # A fresh prefix, so nothing of an earlier run is taken for this one's work.
 WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
 rm -rf "$prefix"
@@ -129,6 +143,19 @@ tool_version() {
   [[ $out =~ ^"tarvix $version"( \(stand-in payloads\))?$ ]] || { echo "the tool says '$out'"; return 1; }
 }
 
+# The installed window shows within two minutes (the first start in a prefix
+# is the slow one); then every program of the prefix is ended.
+window_starts() {
+  local shown window
+  "$wine_run" "$prefix" "$windows_dir\\tarvix-storage-utility.exe" </dev/null >/dev/null 2>&1 &
+  window=$!
+  shown=$(timeout 120 xdotool search --sync --onlyvisible --name '^Tarvix Storage Utility$' |
+    head -n 1) || true
+  WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+  wait "$window" || true
+  [[ -n $shown ]] || { echo "no window showed"; return 1; }
+}
+
 all_gone() {
   [[ ! -e $installed ]] || { echo "left behind: $(ls -A "$installed")"; return 1; }
   [[ ! -e $shortcut ]] || { echo "the shortcut is left"; return 1; }
@@ -151,6 +178,11 @@ if $in_lab; then
   check "the installed tool says its version" tool_version
 else
   echo "skipped: the installed tool's version (the tool runs only in the lab)"
+fi
+if $with_window; then
+  check "the installed window starts" window_starts
+else
+  echo "skipped: the installed window (only in the lab, with Xvfb and xdotool)"
 fi
 settle
 
