@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows build's tests, under Wine: the unit tests of protocol/, settings/,
-# addons/, platform/windows/ and the tool's library, each a cross-built .exe run
-# in the build's own Wine prefix, then the lab tests, which run their .exe under
-# Wine inside the network lab against the Linux simulator (root; SKIPPED
+# addons/, platform/windows/, the tool's library, the window and the skin, each a
+# cross-built .exe run in the build's own Wine prefix, then the lab tests, which
+# run their .exe under Wine inside the network lab against the Linux simulator:
+# the sockets, the tool, the window on Xvfb, the setup program (root; SKIPPED
 # elsewhere). The simulator is that of the Linux build LINUX_BUILD_DIR (default:
 # build), which scripts/test.sh builds first.
 set -euo pipefail
