@@ -78,7 +78,18 @@ void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
 const std::string kToolUsage = "usage: tarvix discover [--json]\n";
 
 const UsageCase kCases[] = {
-    {"Help", {"--help"}, 0, Stream::Out, kToolUsage, "  set-dhcp    switch a device to DHCP\n"},
+    {"Help",
+     {"--help"},
+     0,
+     Stream::Out,
+     kToolUsage,
+     "  set-dhcp            switch a device to DHCP\n"},
+    {"HelpNamesLongVerbsWhole",
+     {"--help"},
+     0,
+     Stream::Out,
+     kToolUsage,
+     "  install-bittorrent  install the BitTorrent add-on; the device restarts\n"},
     {"ShortHelp", {"-h"}, 0, Stream::Out, kToolUsage, "       tarvix --help | --version\n"},
     {"Version",
      {"--version"},

@@ -1,5 +1,6 @@
 #include "tools/cli/Command.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "tools/cli/Discover.h"
@@ -42,10 +43,13 @@ std::string UsageText() {
 std::string HelpText() {
   std::string text = UsageText();
   text += "\nFinds the network storage devices on the local network and manages them.\n\n";
+  // One column for the phrases, two spaces after the longest verb.
+  size_t column = 0;
+  for (const auto& command : AllCommands()) column = std::max(column, command->Name().size() + 2);
   for (const auto& command : AllCommands()) {
     const std::string help = command->Help();
     std::string name(command->Name());
-    name.resize(12, ' ');
+    name.resize(column, ' ');
     text.append("  ").append(name).append(help.substr(0, help.find('\n'))).append("\n");
   }
   text +=
