@@ -77,22 +77,26 @@ check_texts() {
   for page in tarvix tarvix-storage-utility; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/man1/$page.1.gz" 2>&1 >/dev/null)
     [[ -z $warnings ]] || fail "man page $page: $warnings"
-    MANWIDTH=200 man -l "$share/man/man1/$page.1.gz" 2>/dev/null | grep -q "$version" ||
+    grep -q "$version" <<<"$(MANWIDTH=200 man -l "$share/man/man1/$page.1.gz" 2>/dev/null)" ||
       fail "man page $page does not name version $version"
   done
-  local usage verbs verb words option
+  local usage verbs verb words option offers manual
   usage=$(tool --help)
   # "usage: tarvix VERB ARGS" and "       tarvix VERB ARGS"; not the lines for --help.
   verbs=$(sed -nE 's/^(usage:| +) tarvix ([a-z][a-z-]*) .*/\2/p' <<<"$usage")
   [[ -n $verbs ]] || fail "no verbs in the usage"
   words=$(complete_words "")
+  # Texts are read whole before they are searched: `grep -q` at the end of a
+  # pipe may stop reading after the first match, and with pipefail the writer's
+  # broken pipe would count as a failure.
+  manual=$(MANWIDTH=200 man -l "$share/man/man1/tarvix.1.gz" 2>/dev/null)
   for verb in $verbs; do
     grep -qx -- "$verb" <<<"$words" || fail "completion does not offer the verb $verb"
-    MANWIDTH=200 man -l "$share/man/man1/tarvix.1.gz" 2>/dev/null | grep -q "tarvix $verb" ||
+    grep -q "tarvix $verb" <<<"$manual" ||
       fail "the man page has no synopsis for $verb"
-    for option in --help $(grep -oE -- "--[a-z]+" <<<"$(tool "$verb" --help | head -n 1)"); do
-      complete_words "$verb" - | grep -qx -- "$option" ||
-        fail "completion does not offer $option after $verb"
+    offers=$(complete_words "$verb" -)
+    for option in --help $(grep -oE -- "--[a-z]+" <<<"$(tool "$verb" --help | sed -n 1p)"); do
+      grep -qx -- "$option" <<<"$offers" || fail "completion does not offer $option after $verb"
     done
   done
   grep -qx -- "--version" <<<"$words" || fail "completion does not offer --version"
