@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that click through the window on an X display as a
 # new user would (app/run-demo.sh, and tests/windows/window-lab.sh for the
 # Windows window under Wine), with a screenshot of each step. Needs xdotool and
@@ -90,6 +91,7 @@ other_window() {
 
 # Clicks at window-relative pixels of a dialog.
 click_in() {
+  # shellcheck disable=SC2034 # all of getwindowgeometry's names, so none leaks out
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$1")"
   click "$((X + $2))" "$((Y + $3))"
