@@ -6,7 +6,8 @@
 # skinned window, search both links, show the first device's details, ask about
 # the drive letter in use, report the failed mapping (Wine has no network to
 # map on), ask for the administrator password on Apply, and end on Exit, having
-# mapped nothing. The screenshots of each step are kept in
+# mapped nothing. Then, on a screen of twice the density, it must start twice
+# as large. The screenshots of each step are kept in
 # SHOTS_DIR when given. Prints the time from start to the first shown window.
 set -euo pipefail
 wine_run=$1 prefix=$2 exe=$3 shots=${4:-}
@@ -25,14 +26,19 @@ mkdir -p "$shots"
 "$TARVIX_LAB_SCRIPT" sim "$lab" 1 "$repo/lab/demo/devices-link1.conf" --log "$work/log1" >/dev/null
 "$TARVIX_LAB_SCRIPT" sim "$lab" 2 "$repo/lab/demo/devices-link2.conf" --log "$work/log2" >/dev/null
 
-display=$(free_display)
-Xvfb "$display" -screen 0 640x700x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; wine_lab_cleanup' EXIT
-for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
 # Wine's desktop process talks to the display that its prefix's first program
 # had, so the display comes first.
-export DISPLAY=$display
+xvfb=
+start_display() {
+  local display
+  display=$(free_display)
+  Xvfb "$display" -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
+  export DISPLAY=$display
+}
+trap 'kill "$xvfb" 2>/dev/null || true; wine_lab_cleanup' EXIT
+start_display 640x700x24
 
 # A drive letter mapped to a share already. Wine counts a drive as a network
 # drive when its registry entry says so, and names the share of a drive that
@@ -88,5 +94,36 @@ check "the question about the drive letter in use" test -s "$shots/main-3-drive-
 check "the login for the administrator password" test -s "$shots/main-7-apply-login.png"
 check "Exit ends the program" test "$status" -eq 0
 check "nothing is mapped" test "$(snapshot_network)" == "$before"
+
+# On a dense screen (192 dots per inch, twice the usual) the window draws
+# itself twice as large, from the 2x artwork. (Qt declares per-monitor density
+# at start-up as the manifest does, so this shows the window's scaling, not the
+# manifest; program_resources_tests reads the manifest.) The display is made
+# anew with the prefix's programs, as above.
+dense_window() {
+  # shellcheck disable=SC2034 # all of getwindowgeometry's names, so none leaks out
+  local window WIDTH=0 HEIGHT=0 X Y SCREEN WINDOW
+  "$wine_run" "$prefix" "$exe" &
+  app=$!
+  window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Tarvix Storage Utility$' |
+    head -n 1) || true
+  if [[ -n $window ]]; then
+    sleep 2
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    import -window root "$shots/main-dense.png"
+  fi
+  WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+  wait "$app" 2>/dev/null || true
+  [[ ${WIDTH}x$HEIGHT == 860x1148 ]] || { echo "the window is ${WIDTH}x$HEIGHT"; return 1; }
+}
+WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+kill "$xvfb" 2>/dev/null || true
+start_display 1280x1400x24
+"$wine_run" "$prefix" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f \
+  >/dev/null
+WINEPREFIX=$prefix wineserver -w
+check "on a dense screen the window is twice as large (860 x 1148)" dense_window
+"$wine_run" "$prefix" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
+WINEPREFIX=$prefix wineserver -w
 echo "$passed passed, $failed failed; screenshots in $shots"
 ((failed == 0))
