@@ -1,14 +1,34 @@
 # shellcheck shell=bash
-# Sourced by the scripts that click through the window on an X display as a
-# new user would (app/run-demo.sh, and tests/windows/window-lab.sh for the
-# Windows window under Wine), with a screenshot of each step. Needs xdotool and
-# ImageMagick's import.
+# Sourced by the scripts that run the window on an X display of their own and
+# click through it as a new user would (app/run-demo.sh, and for the Windows
+# window under Wine tests/windows/window-lab.sh and installer-test.sh, and
+# bench/first-window-figures.sh), with a screenshot of each step. Needs Xvfb,
+# xdotool and ImageMagick's import.
 SEARCH_SECONDS=${TARVIX_DEMO_WAIT:-5}   # two links: about one second of search each
 
 free_display() {
   local n=99
   while [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]]; do n=$((n + 1)); done
   echo ":$n"
+}
+
+# Starts Xvfb on a free display with one screen of GEOMETRY (WIDTHxHEIGHTxDEPTH),
+# waits until it takes connections and exports DISPLAY; its pid goes to $xvfb.
+start_xvfb() {
+  local display
+  display=$(free_display)
+  Xvfb "$display" -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
+  # shellcheck disable=SC2034 # for the caller, which ends it
+  xvfb=$!
+  for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
+  export DISPLAY=$display
+}
+
+# The program's main window, once it shows within two minutes; nothing when it
+# does not.
+main_window() {
+  timeout 120 xdotool search --sync --onlyvisible --name '^Tarvix Storage Utility$' |
+    head -n 1 || true
 }
 
 # Clicks through the window as a new user would, with a screenshot of each step:
@@ -18,7 +38,7 @@ free_display() {
 # login for the administrator password, Cancel), a new search, then Exit. Positions are window-relative pixels of the template layout.
 as_a_user() {
   local app=$1 screenshot=$2 window x y base=${2%.png} dialog
-  window=$(xdotool search --sync --onlyvisible --name "Tarvix Storage Utility" | head -n 1)
+  window=$(main_window)
   eval "$(xdotool getwindowgeometry --shell "$window")"
   x=$X y=$Y
   import -window root "$base-1-list.png"

@@ -35,17 +35,13 @@ inside_lab() {
 }
 
 on_xvfb() {
-  local program=$1 screenshot=$2 display xvfb app status
-  display=$(free_display)
+  local program=$1 screenshot=$2 xvfb app status
   # A drive letter that is already mapped, in a bookmarks file of the demo's own.
   XDG_CONFIG_HOME=$(mktemp -d)
   export XDG_CONFIG_HOME
   mkdir -p "$XDG_CONFIG_HOME/gtk-3.0"
   echo "smb://10.77.1.99/Archive Z: Archive on 10.77.1.99" >"$XDG_CONFIG_HOME/gtk-3.0/bookmarks"
-  Xvfb "$display" -screen 0 640x700x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
-  export DISPLAY=$display
+  start_xvfb 640x700x24
   "$program" &
   app=$!
   sleep "$SEARCH_SECONDS"

@@ -30,9 +30,7 @@ if [[ $program == *.exe ]]; then
 fi
 "$TARVIX_LAB_SCRIPT" sim "$TARVIX_LAB" 1 "$repo/lab/demo/devices-link1.conf" >/dev/null
 "$TARVIX_LAB_SCRIPT" sim "$TARVIX_LAB" 2 "$repo/lab/demo/devices-link2.conf" >/dev/null
-display=$(free_display)
-Xvfb "$display" -screen 0 640x700x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+xvfb=
 cleanup() {
   [[ -z $prefix ]] || WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
   "$TARVIX_LAB_SCRIPT" stop-sims "$TARVIX_LAB" >/dev/null 2>&1 || true
@@ -40,8 +38,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
-export DISPLAY=$display
+start_xvfb 640x700x24
 
 # Milliseconds from the start to a visible window with the program's title.
 first_window() {

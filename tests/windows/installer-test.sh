@@ -14,6 +14,8 @@ set -euo pipefail
 (($# == 3)) || { echo "usage: installer-test.sh WINE_RUN PREFIX DIST" >&2; exit 2; }
 wine_run=$1 prefix=$2 dist=$3
 root=$(realpath "$(dirname "$0")/../..")
+# shellcheck source=app/demo-clicks.sh
+source "$root/app/demo-clicks.sh"
 for tool in wine wineserver makensis unzip strings; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: no $tool"; exit 77; }
 done
@@ -47,29 +49,15 @@ trap cleanup EXIT
 # so the display comes before the prefix.
 with_window=false
 if $in_lab && command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
-  display=:$((200 + RANDOM % 300))
-  Xvfb "$display" -screen 0 640x700x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
-  export DISPLAY=$display
+  start_xvfb 640x700x24
   with_window=true
 fi
 # A fresh prefix, so nothing of an earlier run is taken for this one's work.
 WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
 rm -rf "$prefix"
 
-passed=0 failed=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-    echo "ok: $what"
-  else
-    failed=$((failed + 1))
-    echo "FAILED: $what"
-  fi
-}
+# shellcheck source=tests/windows/checks.sh
+source "$(dirname "$0")/checks.sh"
 wine_in_prefix() { "$wine_run" "$prefix" "$@" </dev/null; }
 # Waits until every program of the prefix has ended: an NSIS uninstaller runs
 # from a copy in the temporary folder and its first process returns at once.
@@ -149,8 +137,7 @@ window_starts() {
   local shown window
   "$wine_run" "$prefix" "$windows_dir\\tarvix-storage-utility.exe" </dev/null >/dev/null 2>&1 &
   window=$!
-  shown=$(timeout 120 xdotool search --sync --onlyvisible --name '^Tarvix Storage Utility$' |
-    head -n 1) || true
+  shown=$(main_window)
   WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
   wait "$window" || true
   [[ -n $shown ]] || { echo "no window showed"; return 1; }
@@ -191,5 +178,4 @@ settle
 check "the uninstall leaves no files, shortcut or entry" all_gone
 echo "install and uninstall took $((SECONDS - started)) s"
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+checks_end installer-test

@@ -41,18 +41,8 @@ CONF
 "$TARVIX_LAB_SCRIPT" sim "$lab" 1 "$work/link1.conf" >/dev/null
 "$TARVIX_LAB_SCRIPT" sim "$lab" 2 "$work/link2.conf" >/dev/null
 
-passed=0 failed=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-    echo "ok: $what"
-  else
-    failed=$((failed + 1))
-    echo "FAILED: $what"
-  fi
-}
+# shellcheck source=tests/windows/checks.sh
+source "$(dirname "$0")/checks.sh"
 windows() { "$wine_run" "$prefix" "$exe" "$@" </dev/null; }
 
 # Both tools, the same arguments: the same standard output and error, byte for
@@ -92,5 +82,4 @@ check "a wrong password changes nothing" \
   "$wine_run" "$prefix" "$exe"
 check "the device kept its address" listed $'Office "NAS"\t10.77.1.40\t'
 
-echo "tool-lab: $passed passed, $failed failed"
-((failed == 0))
+checks_end tool-lab

@@ -29,16 +29,8 @@ mkdir -p "$shots"
 # Wine's desktop process talks to the display that its prefix's first program
 # had, so the display comes first.
 xvfb=
-start_display() {
-  local display
-  display=$(free_display)
-  Xvfb "$display" -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
-  export DISPLAY=$display
-}
 trap 'kill "$xvfb" 2>/dev/null || true; wine_lab_cleanup' EXIT
-start_display 640x700x24
+start_xvfb 640x700x24
 
 # A drive letter mapped to a share already. Wine counts a drive as a network
 # drive when its registry entry says so, and names the share of a drive that
@@ -55,24 +47,13 @@ snapshot_network() {
 }
 before=$(snapshot_network)
 
-passed=0 failed=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-    echo "ok: $what"
-  else
-    failed=$((failed + 1))
-    echo "FAILED: $what"
-  fi
-}
+# shellcheck source=tests/windows/checks.sh
+source "$(dirname "$0")/checks.sh"
 
 start=$(date +%s%N)
 "$wine_run" "$prefix" "$exe" &
 app=$!
-window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Tarvix Storage Utility$' |
-  head -n 1) || true
+window=$(main_window)
 shown=$(date +%s%N)
 check "the window shows" test -n "$window"
 [[ -n $window ]] || exit 1
@@ -105,8 +86,7 @@ dense_window() {
   local window WIDTH=0 HEIGHT=0 X Y SCREEN WINDOW
   "$wine_run" "$prefix" "$exe" &
   app=$!
-  window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Tarvix Storage Utility$' |
-    head -n 1) || true
+  window=$(main_window)
   if [[ -n $window ]]; then
     sleep 2
     eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -118,12 +98,12 @@ dense_window() {
 }
 WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
 kill "$xvfb" 2>/dev/null || true
-start_display 1280x1400x24
+start_xvfb 1280x1400x24
 "$wine_run" "$prefix" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f \
   >/dev/null
 WINEPREFIX=$prefix wineserver -w
 check "on a dense screen the window is twice as large (860 x 1148)" dense_window
 "$wine_run" "$prefix" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
 WINEPREFIX=$prefix wineserver -w
-echo "$passed passed, $failed failed; screenshots in $shots"
-((failed == 0))
+echo "screenshots in $shots"
+checks_end window-lab
