@@ -33,13 +33,13 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTARVIX_LINUX_BUILD_DIR="$(realpath -m "${LINUX_BUILD_DIR:-build}")" >/dev/null
 ninja -C "$BUILD_DIR" -j "$JOBS" "$@"
 
-# The programs to ship, without the tests, stripped of their debugging data.
+# The programs to ship, without the tests.
 mkdir -p "$BUILD_DIR/dist"
 for exe in tools/cli/tarvix.exe app/tarvix-storage-utility.exe; do
-  [[ -f $BUILD_DIR/$exe ]] || continue
-  x86_64-w64-mingw32-strip -o "$BUILD_DIR/dist/$(basename "$exe")" "$BUILD_DIR/$exe"
+  [[ -f $BUILD_DIR/$exe ]] && cp "$BUILD_DIR/$exe" "$BUILD_DIR/dist/"
 done
-# The setup program and the zip, once both programs are there.
+# Once both programs are there: stripped of their debugging data, and packed
+# into the setup program and the zip.
 if [[ -f $BUILD_DIR/dist/tarvix.exe && -f $BUILD_DIR/dist/tarvix-storage-utility.exe ]]; then
   scripts/package-windows.sh "$BUILD_DIR/dist" \
     "$BUILD_DIR/app/tarvix-storage-utility-resources/tarvix-storage-utility.ico" >/dev/null

@@ -3,7 +3,8 @@
 #   tarvix-storage-utility-VERSION-setup.exe        the setup program (NSIS)
 #   tarvix-storage-utility-VERSION-windows-x64.zip  the same programs to run
 #                                                   without installing
-# The shipped copies carry no debug information. The version is the project's
+# The programs in the folder are stripped of their debug information first, so
+# they are the ones that ship. The version is the project's
 # (the top-level CMakeLists.txt).
 #   scripts/package-windows.sh DIST [ICON]    ICON: the setup program's .ico
 set -euo pipefail
@@ -31,12 +32,12 @@ trap 'rm -rf "$stage"' EXIT
 
 # The programs as shipped: stripped, with one fixed time (the last commit's)
 # in their headers and on the files, so the same programs give the same zip
-# and setup program.
+# and setup program. Stripping a stripped program changes nothing.
 epoch=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || echo 1767225600)}
 mkdir "$stage/$name"
 for exe in "${exes[@]}"; do
+  SOURCE_DATE_EPOCH=$epoch x86_64-w64-mingw32-strip "$dist/$exe"
   cp "$dist/$exe" "$stage/$name/"
-  SOURCE_DATE_EPOCH=$epoch x86_64-w64-mingw32-strip "$stage/$name/$exe"
 done
 printf '%s\r\n' "Tarvix Storage Utility $version" "" \
   "tarvix-storage-utility.exe  the program's window" \
