@@ -267,17 +267,30 @@ TEST_F(CliToolTest, SetDhcpWithThePasswordFromTheTerminal) {
   EXPECT_TRUE(sockets.violations.empty());
 }
 
+// An empty GATEWAY, as a script's unset variable gives, is none, as a left-out
+// one is: the device is sent 0.0.0.0, as from a blank control. The window's
+// checks let only a link-local address go without a gateway.
 TEST_F(CliToolTest, SetStaticWithThePasswordFromTheEnvironment) {
-  AddNas();
+  struct Case {
+    const char* address;
+    const char* gateway;
+    const char* sent;
+  };
+  const Case cases[] = {{"10.77.1.30", "10.77.1.254", "10.77.1.254"},
+                        {"169.254.1.30", "", "0.0.0.0"}};
   variables["TARVIX_PASSWORD"] = "secret";
-  EXPECT_EQ(Run({"set-static", "10.77.1.20", "10.77.1.30", "255.255.0.0", "10.77.1.254"}), 0);
-  EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(err.str(), "");
-  EXPECT_TRUE(terminal.prompts.empty());
-  const ScriptedDevice& nas = sockets.devices[0];
-  EXPECT_EQ(nas.address, "10.77.1.30");
-  EXPECT_EQ(nas.netmask, "255.255.0.0");
-  EXPECT_EQ(nas.gateway, "10.77.1.254");
+  for (const Case& c : cases) {
+    sockets.devices.clear();
+    AddNas();
+    EXPECT_EQ(Run({"set-static", "10.77.1.20", c.address, "255.255.0.0", c.gateway}), 0);
+    EXPECT_EQ(out.str(), "") << c.address;
+    EXPECT_EQ(err.str(), "") << c.address;
+    EXPECT_TRUE(terminal.prompts.empty());
+    const ScriptedDevice& nas = sockets.devices[0];
+    EXPECT_EQ(nas.address, c.address);
+    EXPECT_EQ(nas.netmask, "255.255.0.0");
+    EXPECT_EQ(nas.gateway, c.sent);
+  }
   EXPECT_TRUE(sockets.violations.empty());
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "protocol/FixedText.h"
 #include "protocol/Protocol.h"
@@ -88,20 +89,23 @@ void PrintJson(std::ostream& out, const std::string& address, Protocol& p, const
 }  // namespace
 
 bool Info::Parse(const CliArgs& args, std::ostream& err) {
+  std::vector<std::string> values;
   for (const std::string& a : args) {
     if (a == "--json")
       json_ = true;
-    else if (address_.empty() && !a.empty() && a[0] != '-')
-      address_ = a;
+    else if (a.empty() || a[0] != '-')
+      values.push_back(a);
     else {
       err << "tarvix info: unexpected argument '" << a << "'\n";
       return false;
     }
   }
-  if (address_.empty()) {
-    err << "tarvix info: an ADDRESS is needed\n";
+  if (!CheckDottedAddress(values.empty() ? "" : values[0], Name(), "ADDRESS", err)) return false;
+  if (values.size() > 1) {
+    err << "tarvix info: unexpected argument '" << values[1] << "'\n";
     return false;
   }
+  address_ = values[0];
   return true;
 }
 

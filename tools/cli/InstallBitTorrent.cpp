@@ -8,10 +8,11 @@
 namespace tarvix::cli {
 
 bool InstallBitTorrent::Parse(const CliArgs& args, std::ostream& err) {
-  if (args.size() != 1 || args[0].empty() || args[0][0] == '-') {
+  if (args.size() != 1 || args[0].starts_with('-')) {
     err << "tarvix install-bittorrent: an ADDRESS, and nothing else, is needed\n";
     return false;
   }
+  if (!CheckDottedAddress(args[0], Name(), "ADDRESS", err)) return false;
   address_ = args[0];
   return true;
 }

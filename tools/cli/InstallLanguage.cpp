@@ -32,7 +32,7 @@ bool InstallLanguage::Parse(const CliArgs& args, std::ostream& err) {
   for (const std::string& arg : args) {
     if (arg == "--wait")
       wait_ = true;
-    else if (!arg.empty() && arg[0] != '-')
+    else if (arg.empty() || arg[0] != '-')
       values.push_back(arg);
     else {
       err << "tarvix install-language: unexpected argument '" << arg << "'\n";
@@ -43,6 +43,9 @@ bool InstallLanguage::Parse(const CliArgs& args, std::ostream& err) {
     err << "tarvix install-language: an ADDRESS and a CODEPAGE are needed\n";
     return false;
   }
+  if (!CheckDottedAddress(values[0], Name(), "ADDRESS", err) ||
+      !CheckGiven(values[1], Name(), "CODEPAGE", err))
+    return false;
   const std::optional<int> row = addons::RowOfCodepage(values[1]);
   if (!row) {
     err << "tarvix install-language: CODEPAGE is " << CodepageChoice() << "\n";

@@ -47,19 +47,21 @@ std::optional<SetArguments> ParseSetArguments(const CliArgs& args, std::ostream&
                                               std::string_view verb) {
   SetArguments parsed;
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--port" && i + 1 < args.size())
+    if (args[i] == "--port") {
+      // The device names its ports; an empty name would only be refused after
+      // the search.
+      if (!CheckGiven(i + 1 < args.size() ? args[i + 1] : "", verb, "PORT after --port", err))
+        return std::nullopt;
       parsed.port = args[++i];
-    else if (!args[i].empty() && args[i][0] != '-')
+    } else if (args[i].empty() || args[i][0] != '-')
       parsed.values.push_back(args[i]);
     else {
       err << "tarvix " << verb << ": unexpected argument '" << args[i] << "'\n";
       return std::nullopt;
     }
   }
-  if (parsed.values.empty()) {
-    err << "tarvix " << verb << ": an ADDRESS is needed\n";
+  if (!CheckDottedAddress(parsed.values.empty() ? "" : parsed.values[0], verb, "ADDRESS", err))
     return std::nullopt;
-  }
   parsed.device = parsed.values.front();
   parsed.values.erase(parsed.values.begin());
   return parsed;

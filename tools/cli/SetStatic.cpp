@@ -7,18 +7,6 @@
 #include "tools/cli/Utils.h"
 
 namespace tarvix::cli {
-namespace {
-
-bool CheckAddressTexts(const std::vector<std::string>& texts, std::ostream& err) {
-  for (const std::string& text : texts) {
-    if (ToOctets(text)) continue;
-    err << "tarvix set-static: '" << text << "' is not a dotted address\n";
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 bool SetStatic::Parse(const CliArgs& args, std::ostream& err) {
   auto parsed = ParseSetArguments(args, err, Name());
@@ -28,7 +16,12 @@ bool SetStatic::Parse(const CliArgs& args, std::ostream& err) {
     err << "tarvix set-static: NEW_ADDRESS and NETMASK are needed, GATEWAY may follow\n";
     return false;
   }
-  if (!CheckAddressTexts(v, err)) return false;
+  if (!CheckDottedAddress(v[0], Name(), "NEW_ADDRESS", err) ||
+      !CheckDottedAddress(v[1], Name(), "NETMASK", err))
+    return false;
+  // An empty GATEWAY is none, as a left-out one is: a script's unset variable.
+  if (v.size() > 2 && !v[2].empty() && !CheckDottedAddress(v[2], Name(), "GATEWAY", err))
+    return false;
   args_ = std::move(*parsed);
   return true;
 }

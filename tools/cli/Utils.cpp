@@ -30,4 +30,20 @@ std::optional<settings::Octets> GatewayOctets(std::string_view text) {
   return octets;
 }
 
+bool CheckGiven(std::string_view text, std::string_view verb, std::string_view name,
+                std::ostream& err) {
+  if (!text.empty()) return true;
+  const bool vowel = std::string_view("AEIOU").find(name.front()) != std::string_view::npos;
+  err << "tarvix " << verb << ": " << (vowel ? "an " : "a ") << name << " is needed\n";
+  return false;
+}
+
+bool CheckDottedAddress(std::string_view text, std::string_view verb, std::string_view name,
+                        std::ostream& err) {
+  if (!CheckGiven(text, verb, name, err)) return false;
+  if (ToOctets(text)) return true;
+  err << "tarvix " << verb << ": '" << text << "' is not a dotted address\n";
+  return false;
+}
+
 }  // namespace tarvix::cli

@@ -1,4 +1,5 @@
 #pragma once
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,5 +17,16 @@ bool SelectListedDevice(CliContext& context, const std::string& address);
 std::optional<settings::Octets> ToOctets(std::string_view text);
 // Like ToOctets, but empty or 0.0.0.0 is none: a blank gateway control.
 std::optional<settings::Octets> GatewayOctets(std::string_view text);
+
+// The checks of a verb's arguments, named as its usage names them ("ADDRESS",
+// "CODEPAGE", ...). Each prints the usage error to `err` and returns false.
+// An empty argument is a missing one: a script's empty variable is told what it
+// lacks, not that it gave something unexpected.
+bool CheckGiven(std::string_view text, std::string_view verb, std::string_view name,
+                std::ostream& err);
+// Given, and four dotted octets: discover lists every device by such an address,
+// so anything else is a mistake told before the search, not "No device is listed".
+bool CheckDottedAddress(std::string_view text, std::string_view verb, std::string_view name,
+                        std::ostream& err);
 
 }  // namespace tarvix::cli
