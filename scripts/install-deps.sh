@@ -16,6 +16,10 @@ else
     dbus at-spi2-core python3-pyatspi
     fonts-liberation2 fonts-wine
     dpkg-dev file lintian man-db desktop-file-utils appstream
+    # The firewalls' own readers of the installed profile and service. ufw is
+    # installed disabled (ENABLED=no) and changes no rule; python3-firewall is
+    # firewalld's library alone, without the daemon.
+    ufw python3-firewall
   )
 fi
 

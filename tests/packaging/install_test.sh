@@ -2,15 +2,18 @@
 # Installs the build into a fresh prefix as a user would (`cmake --install`) and
 # checks one side of what lands there:
 #   files       the two programs, the menu entry, the icon at each size, the
-#               AppStream metadata, the manual pages, the bash completion and
-#               the package's documents, and nothing else (no simulator, no lab)
+#               AppStream metadata, the manual pages, the bash completion, the
+#               firewall definitions and the package's documents, and nothing
+#               else (no simulator, no lab)
 #   texts       the installed tool's version; the manual pages read without
 #               warnings and the completion offers every verb and option of the
 #               tool's own usage
 #   validators  desktop-file-validate and appstreamcli accept the entry and the
 #               metadata
+#   firewalls   the ufw profile and the firewalld service, read by the
+#               firewalls' own code, open UDP port 13579
 # The tool runs with a preloaded socket() that ends it, so nothing touches the
-# network.
+# network; nothing touches the machine's firewall either.
 set -euo pipefail
 build=$1 no_sockets=$2 version=$3 check=$4
 
@@ -20,7 +23,8 @@ fail() {
 }
 
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+work=
+trap 'rm -rf "$prefix" ${work:+"$work"}' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 share=$prefix/share
 tool() { LD_PRELOAD=$no_sockets "$prefix/bin/tarvix" "$@"; }
@@ -29,6 +33,8 @@ check_files() {
   local expected=(
     bin/tarvix
     bin/tarvix-storage-utility
+    etc/ufw/applications.d/tarvix-storage-utility
+    lib/firewalld/services/tarvix-storage-utility.xml
     share/applications/tarvix-storage-utility.desktop
     share/bash-completion/completions/tarvix
     share/doc/tarvix-storage-utility/changelog.gz
@@ -108,6 +114,52 @@ check_validators() {
   appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml || fail "appstreamcli refused the metadata"
   grep -q "<release version=\"$version\"" "$share"/metainfo/*.metainfo.xml ||
     fail "the metadata has no release $version"
+}
+
+# ufw's profile reader (as `ufw app info` and `ufw allow` read
+# /etc/ufw/applications.d) and firewalld's service reader (as firewalld loads
+# /usr/lib/firewalld/services), from the ufw and python3-firewall packages.
+check_firewalls() {
+  local python=/usr/bin/python3 ufw_dir=$prefix/etc/ufw/applications.d
+  "$python" -c 'import ufw.applications, firewall.core.io.service' 2>/dev/null ||
+    fail "the firewalls' readers are missing: install ufw and python3-firewall (scripts/install-deps.sh)"
+  "$python" - "$ufw_dir" "$prefix/lib/firewalld/services" <<'PYTHON' || fail "a firewall reads its definition otherwise"
+import gettext
+import sys
+
+gettext.install("ufw")  # ufw's messages use the _() its program installs
+import ufw.applications
+from firewall.core.io.service import service_reader
+
+name = "Tarvix Storage Utility"
+profiles = ufw.applications.get_profiles(sys.argv[1])
+ufw.applications.verify_profile(name, profiles[name])
+ports = ufw.applications.get_ports(profiles[name])
+if list(profiles) != [name] or ports != ["13579/udp"]:
+    sys.exit(f"ufw: profiles {list(profiles)}, ports {ports}")
+
+service = service_reader("tarvix-storage-utility.xml", sys.argv[2])
+service.check_config_dict(service.export_config_dict(), {"services": {}})
+if service.ports != [("13579", "udp")] or "224.0.0.1" not in service.description:
+    sys.exit(f"firewalld: ports {service.ports}, description {service.description!r}")
+PYTHON
+  # ufw itself, as a user would ask it, needs root. It reads a data folder of
+  # the test's own: ufw's default settings (disabled), a copy of the machine's
+  # /etc/default/ufw, and the installed profile alone; `app info` changes no
+  # rule. Not under /tmp, which ufw warns about as world-writable.
+  if [[ $EUID -ne 0 ]] || ! command -v ufw >/dev/null; then
+    echo "install firewalls: ufw app info not run (needs root and ufw)"
+    return
+  fi
+  work=$(mktemp -d -p "$build")
+  mkdir -p "$work/etc/ufw" "$work/etc/default" "$work/lib/ufw"
+  cp /usr/share/ufw/ufw.conf /usr/share/ufw/iptables/*.rules "$work/etc/ufw/"
+  cp /etc/default/ufw "$work/etc/default/"
+  cp -r "$ufw_dir" "$work/etc/ufw/"
+  local info
+  info=$(ufw --datadir="$work" app info "Tarvix Storage Utility")
+  [[ $info == "Profile: Tarvix Storage Utility"$'\n'* && $info == *$'\nPort:\n  13579/udp' ]] ||
+    fail "ufw app info says: $info"
 }
 
 "check_$check"
