@@ -2,6 +2,7 @@
 
 #include <numeric>
 #include <utility>
+#include <vector>
 
 #include "protocol/DeviceList.h"
 #include "protocol/Network.h"
@@ -16,17 +17,39 @@ constexpr int kBetweenPollsPauseMs = 20;
 
 bool SelectorAccepts(uint8_t wanted, uint8_t got) { return wanted == 0 || wanted == got; }
 
-void Examine(const Network& network, RoundReplies& replies, uint8_t selectorA, uint8_t selectorB,
-             int interfaceIndex) {
+bool IsDiscoveryReplyType(uint8_t type) {
+  return type == kDiscoverReplyBasic || type == kDiscoverReplyExtended ||
+         type == kDiscoverReplyModel;
+}
+
+// What one datagram becomes; Listed stands for "kept for the list" until the round
+// ends and the list is made.
+ReplyFate Examine(const Network& network, RoundReplies& replies, uint8_t selectorA,
+                  uint8_t selectorB, int interfaceIndex) {
   const uint8_t* d = network.ReceiveArea();
   size_t length = network.ReceivedLength();
-  if (!network.IsOurReply(d, length)) return;
+  if (length == 0 || !IsDiscoveryReplyType(d[0])) return ReplyFate::Refused;
   DiscoveryReply reply;
-  if (!ReadDiscoveryReply(d, length, reply)) return;
+  if (!ReadDiscoveryReply(d, length, reply)) return ReplyFate::Malformed;
+  if (!network.IsOurReply(d, length)) return ReplyFate::OtherClient;
   if (reply.type != kDiscoverReplyBasic &&
       !(SelectorAccepts(selectorA, reply.selectorA) && SelectorAccepts(selectorB, reply.selectorB)))
-    return;
-  replies.Add(interfaceIndex, std::move(reply));
+    return ReplyFate::Refused;
+  return replies.Add(interfaceIndex, std::move(reply)) ? ReplyFate::Listed : ReplyFate::Repeat;
+}
+
+// A reply kept on a later interface whose address an earlier one listed is a
+// repeat too: the list has one node per address.
+void CountListed(const DeviceList& devices, DiscoveryTally& tally) {
+  std::vector<int> listed(tally.size(), 0);
+  for (const DeviceNode& node : devices)
+    if (node.interfaceIndex >= 0 && static_cast<size_t>(node.interfaceIndex) < tally.size())
+      ++listed[static_cast<size_t>(node.interfaceIndex)];
+  for (size_t i = 0; i < tally.size(); ++i) {
+    const int kept = tally[i][ReplyFate::Listed];
+    tally[i][ReplyFate::Repeat] += kept - listed[i];
+    tally[i][ReplyFate::Listed] = listed[i];
+  }
 }
 
 }  // namespace
@@ -34,20 +57,26 @@ void Examine(const Network& network, RoundReplies& replies, uint8_t selectorA, u
 // One round serves every interface: the request goes out on each, then a single run of
 // polls and pauses reads all receiving sockets together, so a search takes the time of
 // one interface however many there are.
-void DiscoverDevices(Network& network, DeviceList& devices, uint8_t selectorA, uint8_t selectorB) {
+void DiscoverDevices(Network& network, DeviceList& devices, uint8_t selectorA, uint8_t selectorB,
+                     DiscoveryTally* tally) {
   devices.ClearDevices();
   const int count = network.Interfaces().count;
+  if (tally) tally->assign(static_cast<size_t>(count), InterfaceTally{});
   if (count == 0) return;
   uint8_t request[kRequestBufferSize];
   size_t length = BuildDiscoverRequest(network.Id(), request);
-  for (int i = 0; i < count; ++i) network.SendToGroup(i, request, length);
+  for (int i = 0; i < count; ++i) {
+    const bool sent = network.SendToGroup(i, request, length);
+    if (tally) (*tally)[static_cast<size_t>(i)].requestSent = sent;
+  }
 
   int slots[kMaxInterfaces];
   std::iota(slots, slots + count, 0);
   const Network::Slots all(slots, static_cast<size_t>(count));
   RoundReplies replies(count);
   const Network::Take collect = [&](int i) {
-    Examine(network, replies, selectorA, selectorB, i);
+    const ReplyFate fate = Examine(network, replies, selectorA, selectorB, i);
+    if (tally) ++(*tally)[static_cast<size_t>(i)][fate];
     return false;  // a search takes every reply of its round
   };
   network.PauseReceiving(kAfterSendPauseMs, all, collect);
@@ -56,6 +85,7 @@ void DiscoverDevices(Network& network, DeviceList& devices, uint8_t selectorA, u
     network.PollReceive(all, collect);
   }
   replies.AppendTo(devices);
+  if (tally) CountListed(devices, *tally);
 }
 
 }  // namespace tarvix

@@ -27,9 +27,14 @@ bool Network::StartNetwork() {
   clientId_ = ClientId::Make(std::time(nullptr));
   // All sending sockets first, then the receiving ones; failures only leave a slot
   // that finds no replies.
-  for (int i = 0; i < table_.count; ++i) table_.sendSockets[i] = sockets_.OpenSendSocket();
-  for (int i = 0; i < table_.count; ++i)
+  for (int i = 0; i < table_.count; ++i) {
+    table_.sendSockets[i] = sockets_.OpenSendSocket();
+    NoteOpenProblem(i, "sending socket", table_.sendSockets[i]);
+  }
+  for (int i = 0; i < table_.count; ++i) {
     table_.receiveSockets[i] = sockets_.OpenReceiveSocket(table_.addresses[i]);
+    NoteOpenProblem(i, "receiving socket", table_.receiveSockets[i]);
+  }
   state_ = State::Started;
   return true;
 }
@@ -45,6 +50,21 @@ void Network::StopNetwork() {
   sockets_.Cleanup();
   state_ = State::Stopped;
 }
+
+void Network::NoteOpenProblem(int i, const char* which, int socket) {
+  std::string problem = sockets_.LastOpenProblem();
+  if (problem.empty() && socket < 0) problem = "could not be made";
+  if (problem.empty()) return;
+  std::string& note = openProblems_[i];
+  note += (note.empty() ? "" : "; ") + std::string(which) + ": " + problem;
+}
+
+const std::string& Network::OpenProblem(int i) const {
+  static const std::string kNone;
+  return ValidSlot(i) ? openProblems_[i] : kNone;
+}
+
+int Network::UnreadableDatagrams(int i) const { return ValidSlot(i) ? unreadable_[i] : 0; }
 
 bool Network::ValidSlot(int i) const { return i >= 0 && i < table_.count; }
 
@@ -87,7 +107,10 @@ bool Network::ReadQueued(int i, const Take& take) {
   for (int reads = 0; reads < kReadsPerLook; ++reads) {
     long n = sockets_.ReceiveNow(table_.receiveSockets[i], area_, kReceiveAreaSize);
     if (n == SocketApi::kWouldBlock) return false;
-    if (n < 0 || static_cast<size_t>(n) > kReceiveAreaSize) continue;  // a failed read
+    if (n < 0 || static_cast<size_t>(n) > kReceiveAreaSize) {  // a failed read
+      ++unreadable_[i];
+      continue;
+    }
     received_ = static_cast<size_t>(n);
     area_[received_] = 0;
     if (take(i)) return true;

@@ -70,6 +70,12 @@ class Network {
   size_t ReceivedLength() const { return received_; }
 
   const InterfaceTable& Interfaces() const { return table_; }
+  // What could not be done while the slot's sockets were made ("receiving socket:
+  // bind: ..."); empty when both were made, bound and joined.
+  const std::string& OpenProblem(int interfaceIndex) const;
+  // Datagrams of the slot that could not be read or were longer than the receive
+  // area, since the start; they reach no wait.
+  int UnreadableDatagrams(int interfaceIndex) const;
   const ClientId& Id() const { return clientId_; }
   void SetClientId(const ClientId& id) { clientId_ = id; }
   State CurrentState() const { return state_; }
@@ -78,6 +84,7 @@ class Network {
  private:
   bool IsAnswer(uint8_t expectedType, const char* matchAddress, size_t replyLength) const;
   bool ValidSlot(int interfaceIndex) const;
+  void NoteOpenProblem(int interfaceIndex, const char* which, int socket);
   // Reads what arrives on the slots within `sliceMicroseconds` (0: only what is queued).
   bool Look(Slots slots, int sliceMicroseconds, const Take& take);
   bool ReadQueued(int interfaceIndex, const Take& take);
@@ -88,6 +95,8 @@ class Network {
   InterfaceTable table_;
   ClientId clientId_;
   State state_ = State::NotStarted;
+  std::string openProblems_[kMaxInterfaces];
+  int unreadable_[kMaxInterfaces]{};
   uint8_t area_[kReceiveAreaSize + 1]{};
   size_t received_ = 0;
 };

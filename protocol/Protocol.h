@@ -13,7 +13,8 @@ struct Protocol {
   Protocol(SocketApi& sockets, Clock& clock)
       : network(sockets, clock), commands(network, devices, session, shares) {}
 
-  void Search() { DiscoverDevices(network, devices, 3, 3); }
+  // The window's search: both selectors 3. A `tally` counts what the round read.
+  void Search(DiscoveryTally* tally = nullptr) { DiscoverDevices(network, devices, 3, 3, tally); }
 
   Network network;
   DeviceList devices;

@@ -8,11 +8,12 @@ namespace tarvix {
 
 RoundReplies::RoundReplies(int interfaceCount) : interfaces_(static_cast<size_t>(interfaceCount)) {}
 
-void RoundReplies::Add(int interfaceIndex, DiscoveryReply reply) {
-  if (interfaceIndex < 0 || static_cast<size_t>(interfaceIndex) >= interfaces_.size()) return;
+bool RoundReplies::Add(int interfaceIndex, DiscoveryReply reply) {
+  if (interfaceIndex < 0 || static_cast<size_t>(interfaceIndex) >= interfaces_.size()) return false;
   Interface& interface = interfaces_[static_cast<size_t>(interfaceIndex)];
-  if (!interface.addresses.insert(reply.address).second) return;
+  if (!interface.addresses.insert(reply.address).second) return false;
   interface.replies.push_back(std::move(reply));
+  return true;
 }
 
 void RoundReplies::AppendTo(DeviceList& devices) const {

@@ -19,8 +19,8 @@ class RoundReplies {
   explicit RoundReplies(int interfaceCount);
 
   // Keeps the reply unless its address has answered on this interface already (a
-  // repeated datagram: the first one wins).
-  void Add(int interfaceIndex, DiscoveryReply reply);
+  // repeated datagram: the first one wins). True when it was kept.
+  bool Add(int interfaceIndex, DiscoveryReply reply);
   void AppendTo(DeviceList& devices) const;
 
  private:

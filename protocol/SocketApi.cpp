@@ -1,5 +1,7 @@
 #include "protocol/SocketApi.h"
 
+#include <utility>
+
 namespace tarvix {
 
 SocketApi::Wait SocketApi::WaitAnyReadable(const int* sockets, size_t count,
@@ -11,6 +13,18 @@ SocketApi::Wait SocketApi::WaitAnyReadable(const int* sockets, size_t count,
     if (readable[k]) result = Wait::Readable;
   }
   return result;
+}
+
+std::vector<LocalInterface> SocketApi::ListInterfaces() {
+  std::vector<LocalInterface> out;
+  for (std::string& address : LocalAddresses()) {
+    LocalInterface entry;
+    entry.address = std::move(address);
+    entry.up = entry.multicast = true;
+    entry.loopback = entry.address.rfind("127.", 0) == 0;
+    out.push_back(std::move(entry));
+  }
+  return out;
 }
 
 long SocketApi::ReceiveNow(int socket, uint8_t* buffer, size_t capacity) {

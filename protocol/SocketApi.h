@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/LocalInterface.h"
+
 namespace tarvix {
 
 // The operating system's datagram sockets, as far as the protocol needs them.
@@ -22,12 +24,19 @@ class SocketApi {
 
   // The host's IPv4 addresses as dotted text, in the system's order.
   virtual std::vector<std::string> LocalAddresses() = 0;
+  // Every IPv4 address of every local interface, usable or not, with what the
+  // system says of its interface. The default knows only LocalAddresses().
+  virtual std::vector<LocalInterface> ListInterfaces();
 
   // A sending socket with multicast loopback off.
   virtual int OpenSendSocket() = 0;
   // A receiving socket on the group port that has joined the group on `localAddress`
   // and receives only what arrives on that interface.
   virtual int OpenReceiveSocket(const std::string& localAddress) = 0;
+  // What the last OpenSendSocket or OpenReceiveSocket could not do: the first step
+  // that failed and the system's words for it ("bind: Address already in use");
+  // empty when every step worked. A step that fails does not stop the others.
+  virtual std::string LastOpenProblem() const { return {}; }
 
   // Sends to the group endpoint out of the interface with `localAddress`.
   virtual bool SendToGroup(int socket, const std::string& localAddress, const uint8_t* bytes,

@@ -11,6 +11,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "protocol/ProtocolConstants.h"
 
@@ -36,12 +38,45 @@ in_addr ToInAddr(const std::string& text) {
 // (net.core.rmem_max), which is as much as the program can have without privileges.
 constexpr int kReceiveBufferBytes = 1 << 20;
 
-bool LoopbackOff(int s) {
-  unsigned char off = 0;
-  return setsockopt(s, IPPROTO_IP, IP_MULTICAST_LOOP, &off, sizeof off) == 0;
+std::string Dotted(const sockaddr* address) {
+  char text[INET_ADDRSTRLEN];
+  const auto* sin = reinterpret_cast<const sockaddr_in*>(address);
+  return inet_ntop(AF_INET, &sin->sin_addr, text, sizeof text) ? text : "";
 }
 
 }  // namespace
+
+// The first step that fails is kept with the system's words; the steps after it
+// still run, as they always have.
+bool PosixSocketApi::Step(bool done, const char* step) {
+  if (!done && problem_.empty()) problem_ = std::string(step) + ": " + std::strerror(errno);
+  return done;
+}
+
+bool PosixSocketApi::LoopbackOff(int s) {
+  unsigned char off = 0;
+  return Step(setsockopt(s, IPPROTO_IP, IP_MULTICAST_LOOP, &off, sizeof off) == 0,
+              "IP_MULTICAST_LOOP");
+}
+
+std::vector<LocalInterface> PosixSocketApi::ListInterfaces() {
+  std::vector<LocalInterface> out;
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return out;
+  for (ifaddrs* it = list; it; it = it->ifa_next) {
+    if (!it->ifa_addr || it->ifa_addr->sa_family != AF_INET) continue;
+    LocalInterface entry;
+    entry.name = it->ifa_name ? it->ifa_name : "";
+    entry.address = Dotted(it->ifa_addr);
+    if (it->ifa_netmask) entry.netmask = Dotted(it->ifa_netmask);
+    entry.up = (it->ifa_flags & IFF_UP) && (it->ifa_flags & IFF_RUNNING);
+    entry.loopback = (it->ifa_flags & IFF_LOOPBACK) != 0;
+    entry.multicast = (it->ifa_flags & IFF_MULTICAST) != 0;
+    if (!entry.address.empty()) out.push_back(std::move(entry));
+  }
+  freeifaddrs(list);
+  return out;
+}
 
 // The IPv4 addresses of interfaces that are up, running (have a carrier) and can do
 // multicast, not loopback, in the order the system returns them. The host name would
@@ -49,24 +84,16 @@ bool LoopbackOff(int s) {
 // carrier (an idle container bridge) or without multicast could only answer nothing.
 std::vector<std::string> PosixSocketApi::LocalAddresses() {
   std::vector<std::string> out;
-  ifaddrs* list = nullptr;
-  if (getifaddrs(&list) != 0) return {"127.0.0.1"};
-  constexpr unsigned kUsable = IFF_UP | IFF_RUNNING | IFF_MULTICAST;
-  for (ifaddrs* it = list; it; it = it->ifa_next) {
-    if (!it->ifa_addr || it->ifa_addr->sa_family != AF_INET) continue;
-    if ((it->ifa_flags & kUsable) != kUsable || (it->ifa_flags & IFF_LOOPBACK)) continue;
-    char text[INET_ADDRSTRLEN];
-    auto* sin = reinterpret_cast<sockaddr_in*>(it->ifa_addr);
-    if (inet_ntop(AF_INET, &sin->sin_addr, text, sizeof text)) out.emplace_back(text);
-  }
-  freeifaddrs(list);
+  for (LocalInterface& entry : ListInterfaces())
+    if (entry.up && entry.multicast && !entry.loopback) out.push_back(std::move(entry.address));
   if (out.empty()) out.emplace_back("127.0.0.1");
   return out;
 }
 
 int PosixSocketApi::OpenSendSocket() {
+  problem_.clear();
   int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-  if (s >= 0) LoopbackOff(s);
+  if (Step(s >= 0, "socket")) LoopbackOff(s);
   return s;
 }
 
@@ -74,19 +101,22 @@ int PosixSocketApi::OpenSendSocket() {
 // binding to the group with IP_MULTICAST_ALL off gives each slot only the datagrams
 // of the interface it joined on.
 int PosixSocketApi::OpenReceiveSocket(const std::string& localAddress) {
+  problem_.clear();
   int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-  if (s < 0) return s;
+  if (!Step(s >= 0, "socket")) return s;
   int one = 1;
-  setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+  Step(setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one) == 0, "SO_REUSEADDR");
   int zero = 0;
-  setsockopt(s, IPPROTO_IP, IP_MULTICAST_ALL, &zero, sizeof zero);
+  Step(setsockopt(s, IPPROTO_IP, IP_MULTICAST_ALL, &zero, sizeof zero) == 0, "IP_MULTICAST_ALL");
+  // A smaller buffer than asked for is no failure: the system caps it.
   setsockopt(s, SOL_SOCKET, SO_RCVBUF, &kReceiveBufferBytes, sizeof kReceiveBufferBytes);
   sockaddr_in bindAddr = GroupEndpoint();
-  bind(s, reinterpret_cast<sockaddr*>(&bindAddr), sizeof bindAddr);
+  Step(bind(s, reinterpret_cast<sockaddr*>(&bindAddr), sizeof bindAddr) == 0, "bind");
   ip_mreq membership{};
   membership.imr_multiaddr = GroupEndpoint().sin_addr;
   membership.imr_interface = ToInAddr(localAddress);
-  setsockopt(s, IPPROTO_IP, IP_ADD_MEMBERSHIP, &membership, sizeof membership);
+  Step(setsockopt(s, IPPROTO_IP, IP_ADD_MEMBERSHIP, &membership, sizeof membership) == 0,
+       "join the group");
   LoopbackOff(s);
   return s;
 }

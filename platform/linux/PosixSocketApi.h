@@ -10,8 +10,10 @@ class PosixSocketApi : public SocketApi {
   bool Startup() override { return true; }
   void Cleanup() override {}
   std::vector<std::string> LocalAddresses() override;
+  std::vector<LocalInterface> ListInterfaces() override;
   int OpenSendSocket() override;
   int OpenReceiveSocket(const std::string& localAddress) override;
+  std::string LastOpenProblem() const override { return problem_; }
   bool SendToGroup(int socket, const std::string& localAddress, const uint8_t* bytes,
                    size_t length) override;
   Wait WaitReadable(int socket, int timeoutMicroseconds) override;
@@ -20,6 +22,12 @@ class PosixSocketApi : public SocketApi {
                        bool* readable) override;
   long ReceiveNow(int socket, uint8_t* buffer, size_t capacity) override;
   void Close(int socket) override;
+
+ private:
+  bool Step(bool done, const char* step);
+  bool LoopbackOff(int socket);
+
+  std::string problem_;
 };
 
 }  // namespace tarvix::platform

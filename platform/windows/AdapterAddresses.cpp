@@ -1,5 +1,8 @@
 #include "platform/windows/AdapterAddresses.h"
 
+#include <cstdint>
+#include <utility>
+
 namespace tarvix::platform {
 
 std::vector<std::string> UsableAddresses(const std::vector<AdapterRecord>& adapters) {
@@ -9,6 +12,32 @@ std::vector<std::string> UsableAddresses(const std::vector<AdapterRecord>& adapt
     out.insert(out.end(), adapter.ipv4.begin(), adapter.ipv4.end());
   }
   return out;
+}
+
+std::vector<LocalInterface> InterfacesOf(const std::vector<AdapterRecord>& adapters) {
+  std::vector<LocalInterface> out;
+  for (const AdapterRecord& adapter : adapters) {
+    for (size_t k = 0; k < adapter.ipv4.size(); ++k) {
+      LocalInterface entry;
+      entry.name = adapter.name;
+      entry.address = adapter.ipv4[k];
+      if (k < adapter.prefixLengths.size())
+        entry.netmask = NetmaskOfPrefix(adapter.prefixLengths[k]);
+      entry.up = adapter.up;
+      entry.loopback = adapter.loopback;
+      entry.multicast = adapter.multicast;
+      out.push_back(std::move(entry));
+    }
+  }
+  return out;
+}
+
+std::string NetmaskOfPrefix(int prefixLength) {
+  if (prefixLength < 0 || prefixLength > 32) return {};
+  const uint32_t mask =
+      prefixLength == 0 ? 0u : 0xFFFFFFFFu << static_cast<unsigned>(32 - prefixLength);
+  return std::to_string(mask >> 24) + "." + std::to_string((mask >> 16) & 0xFF) + "." +
+         std::to_string((mask >> 8) & 0xFF) + "." + std::to_string(mask & 0xFF);
 }
 
 // An adapter list that was read but holds nothing usable falls back too: the host

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/LocalInterface.h"
+
 namespace tarvix::platform {
 
 // What the protocol needs to know of one network adapter.
@@ -11,8 +13,15 @@ struct AdapterRecord {
   bool up = false;
   bool multicast = false;
   bool loopback = false;
-  std::vector<std::string> ipv4;  // dotted, in the adapter's order
+  std::vector<std::string> ipv4;   // dotted, in the adapter's order
+  std::vector<int> prefixLengths;  // of each address in ipv4, where known
+  std::string name;                // the adapter's friendly name, UTF-8
 };
+
+// Every address of every adapter, usable or not, for a report of the search.
+std::vector<LocalInterface> InterfacesOf(const std::vector<AdapterRecord>& adapters);
+// "255.255.255.0" for 24; empty outside 0..32.
+std::string NetmaskOfPrefix(int prefixLength);
 
 // The IPv4 addresses the protocol can search on: those of adapters that are up,
 // can do multicast and are not loopback, adapter by adapter in the system's order.

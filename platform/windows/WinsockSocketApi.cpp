@@ -8,8 +8,10 @@
 // clang-format on
 
 #include <memory>
+#include <string>
 
 #include "platform/windows/AdapterAddresses.h"
+#include "platform/windows/WideText.h"
 #include "protocol/ProtocolConstants.h"
 
 namespace tarvix::platform {
@@ -64,8 +66,8 @@ std::string Dotted(const sockaddr* address) {
 
 // Every adapter with its IPv4 unicast addresses; none when the list cannot be read.
 std::optional<std::vector<AdapterRecord>> ReadAdapters() {
-  constexpr ULONG kFlags = GAA_FLAG_SKIP_ANYCAST | GAA_FLAG_SKIP_MULTICAST |
-                           GAA_FLAG_SKIP_DNS_SERVER | GAA_FLAG_SKIP_FRIENDLY_NAME;
+  constexpr ULONG kFlags =
+      GAA_FLAG_SKIP_ANYCAST | GAA_FLAG_SKIP_MULTICAST | GAA_FLAG_SKIP_DNS_SERVER;
   ULONG size = 16 * 1024;
   std::unique_ptr<unsigned char[]> buffer;
   ULONG result = ERROR_BUFFER_OVERFLOW;
@@ -83,9 +85,12 @@ std::optional<std::vector<AdapterRecord>> ReadAdapters() {
     record.up = a->OperStatus == IfOperStatusUp;
     record.multicast = (a->Flags & IP_ADAPTER_NO_MULTICAST) == 0;
     record.loopback = a->IfType == IF_TYPE_SOFTWARE_LOOPBACK;
+    if (a->FriendlyName) record.name = windows::Utf8FromWide(a->FriendlyName);
     for (auto* u = a->FirstUnicastAddress; u; u = u->Next) {
-      if (u->Address.lpSockaddr && u->Address.lpSockaddr->sa_family == AF_INET)
+      if (u->Address.lpSockaddr && u->Address.lpSockaddr->sa_family == AF_INET) {
         record.ipv4.push_back(Dotted(u->Address.lpSockaddr));
+        record.prefixLengths.push_back(u->OnLinkPrefixLength);
+      }
     }
     adapters.push_back(std::move(record));
   }
@@ -111,7 +116,27 @@ std::vector<std::string> HostNameAddresses() {
 
 bool LoopbackOff(SOCKET s) { return SetInt(s, IPPROTO_IP, IP_MULTICAST_LOOP, 0); }
 
+// The system's words for a Winsock error, without the line break it ends with.
+std::string ErrorText(int code) {
+  wchar_t* text = nullptr;
+  const DWORD n = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::string out = n && text ? windows::Utf8FromWide(std::wstring_view(text, n)) : std::string();
+  if (text) LocalFree(text);
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == ' '))
+    out.pop_back();
+  return out.empty() ? "error " + std::to_string(code) : out;
+}
+
 }  // namespace
+
+// The first step that fails is kept with the system's words; the steps after it
+// still run, as they always have.
+bool WinsockSocketApi::Step(bool done, const char* step) {
+  if (!done && problem_.empty()) problem_ = std::string(step) + ": " + ErrorText(WSAGetLastError());
+  return done;
+}
 
 // The system's timer ticks every 15.6 ms unless a program asks for finer ones;
 // the protocol's polls are 10 ms readability waits, which would each take a tick
@@ -134,9 +159,15 @@ std::vector<std::string> WinsockSocketApi::LocalAddresses() {
   return ChooseLocalAddresses(ReadAdapters(), HostNameAddresses);
 }
 
+std::vector<LocalInterface> WinsockSocketApi::ListInterfaces() {
+  auto adapters = ReadAdapters();
+  return adapters ? InterfacesOf(*adapters) : SocketApi::ListInterfaces();
+}
+
 int WinsockSocketApi::OpenSendSocket() {
+  problem_.clear();
   SOCKET s = NewUdpSocket();
-  if (s != INVALID_SOCKET) LoopbackOff(s);
+  if (Step(s != INVALID_SOCKET, "socket")) Step(LoopbackOff(s), "IP_MULTICAST_LOOP");
   return ToHandle(s);
 }
 
@@ -144,18 +175,21 @@ int WinsockSocketApi::OpenSendSocket() {
 // Windows delivers the group's datagrams that arrive on the interface to it.
 // Non-blocking, so reading a socket empty never waits.
 int WinsockSocketApi::OpenReceiveSocket(const std::string& localAddress) {
+  problem_.clear();
   SOCKET s = NewUdpSocket();
-  if (s == INVALID_SOCKET) return -1;
-  SetInt(s, SOL_SOCKET, SO_REUSEADDR, 1);
+  if (!Step(s != INVALID_SOCKET, "socket")) return -1;
+  Step(SetInt(s, SOL_SOCKET, SO_REUSEADDR, 1), "SO_REUSEADDR");
+  // A smaller buffer than asked for is no failure: the system caps it.
   SetInt(s, SOL_SOCKET, SO_RCVBUF, kReceiveBufferBytes);
   sockaddr_in bindAddr = Endpoint(localAddress.c_str(), kGroupPort);
-  bind(s, reinterpret_cast<sockaddr*>(&bindAddr), sizeof bindAddr);
+  Step(bind(s, reinterpret_cast<sockaddr*>(&bindAddr), sizeof bindAddr) == 0, "bind");
   ip_mreq membership{};
   membership.imr_multiaddr = ToInAddr(kGroupAddress);
   membership.imr_interface = ToInAddr(localAddress);
-  setsockopt(s, IPPROTO_IP, IP_ADD_MEMBERSHIP, reinterpret_cast<const char*>(&membership),
-             sizeof membership);
-  LoopbackOff(s);
+  Step(setsockopt(s, IPPROTO_IP, IP_ADD_MEMBERSHIP, reinterpret_cast<const char*>(&membership),
+                  sizeof membership) == 0,
+       "join the group");
+  Step(LoopbackOff(s), "IP_MULTICAST_LOOP");
   u_long nonBlocking = 1;
   ioctlsocket(s, FIONBIO, &nonBlocking);
   return ToHandle(s);

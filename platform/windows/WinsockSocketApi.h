@@ -12,8 +12,10 @@ class WinsockSocketApi : public SocketApi {
   bool Startup() override;
   void Cleanup() override;
   std::vector<std::string> LocalAddresses() override;
+  std::vector<LocalInterface> ListInterfaces() override;
   int OpenSendSocket() override;
   int OpenReceiveSocket(const std::string& localAddress) override;
+  std::string LastOpenProblem() const override { return problem_; }
   bool SendToGroup(int socket, const std::string& localAddress, const uint8_t* bytes,
                    size_t length) override;
   Wait WaitReadable(int socket, int timeoutMicroseconds) override;
@@ -24,7 +26,10 @@ class WinsockSocketApi : public SocketApi {
   void Close(int socket) override;
 
  private:
+  bool Step(bool done, const char* step);
+
   bool started_ = false;
+  std::string problem_;
 };
 
 }  // namespace tarvix::platform

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "tests/protocol/ProtocolFixture.h"
@@ -51,9 +52,18 @@ TEST_F(DiscoveryTest, SelectorsRepeatsAndFirstInterfaceWins) {
   sockets.Queue(0, QueryReplyBytes(kClientId, Device("query", 15), "x"));
   sockets.Queue(1, DiscoveryReplyBytes(8, kClientId, model));
   sockets.Queue(1, DiscoveryReplyBytes(2, kClientId, basic));  // same device on link 2
-  protocol.Search();
+  std::vector<uint8_t> cut = DiscoveryReplyBytes(2, kClientId, Device("cut", 16));
+  cut.resize(40);  // ends before its name
+  sockets.Queue(0, cut);
+  DiscoveryTally tally;
+  protocol.Search(&tally);
   EXPECT_EQ(Listed(), (std::vector<std::string>{"basic@10.77.1.10#0", "ext@10.77.1.11#0",
                                                 "model@10.77.1.12#1"}));
+  // What became of each datagram: listed, repeated, refused, another's, malformed.
+  ASSERT_EQ(tally.size(), 2u);
+  EXPECT_EQ(tally[0].fates, (std::array<int, kReplyFates>{2, 1, 2, 1, 1}));
+  EXPECT_EQ(tally[1].fates, (std::array<int, kReplyFates>{1, 1, 0, 0, 0}));
+  EXPECT_TRUE(tally[0].requestSent && tally[1].requestSent);
   const DeviceNode* n = protocol.devices.FindByAddress("10.77.1.12");
   const DeviceNode* extended = protocol.devices.FindByAddress("10.77.1.11");
   ASSERT_NE(n, nullptr);

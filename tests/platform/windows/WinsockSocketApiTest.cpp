@@ -10,7 +10,34 @@ namespace tarvix::platform {
 namespace {
 
 AdapterRecord Adapter(bool up, bool multicast, bool loopback, std::vector<std::string> ipv4) {
-  return {up, multicast, loopback, std::move(ipv4)};
+  AdapterRecord record;
+  record.up = up;
+  record.multicast = multicast;
+  record.loopback = loopback;
+  record.ipv4 = std::move(ipv4);
+  return record;
+}
+
+// The report of the search lists every address, usable or not, with its
+// adapter's name and the netmask of its prefix.
+TEST(AdapterAddressesTest, InterfacesOfEveryAdapterWithNameAndNetmask) {
+  AdapterRecord wired = Adapter(true, true, false, {"10.0.0.5", "172.16.0.9"});
+  wired.name = "Ethernet";
+  wired.prefixLengths = {24, 12};
+  AdapterRecord down = Adapter(false, true, false, {"10.0.2.5"});
+  down.name = "Wi-Fi";
+  const std::vector<LocalInterface> listed = InterfacesOf({wired, down});
+  ASSERT_EQ(listed.size(), 3u);
+  EXPECT_EQ(listed[0].name, "Ethernet");
+  EXPECT_EQ(listed[0].netmask, "255.255.255.0");
+  EXPECT_EQ(listed[1].netmask, "255.240.0.0");
+  EXPECT_TRUE(listed[1].up && listed[1].multicast && !listed[1].loopback);
+  EXPECT_EQ(listed[2].name, "Wi-Fi");
+  EXPECT_EQ(listed[2].netmask, "");  // no prefix known
+  EXPECT_FALSE(listed[2].up);
+  EXPECT_EQ(NetmaskOfPrefix(0), "0.0.0.0");
+  EXPECT_EQ(NetmaskOfPrefix(32), "255.255.255.255");
+  EXPECT_EQ(NetmaskOfPrefix(33), "");
 }
 
 TEST(AdapterAddressesTest, OnlyAdaptersThatAreUpMulticastAndNotLoopbackInOrder) {
