@@ -5,6 +5,7 @@
 #include "platform/BrowserService.h"
 #include "platform/DriveService.h"
 #include "platform/FileService.h"
+#include "platform/FirewallProbe.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/ReachabilityChecker.h"
 #include "platform/SystemInfo.h"
@@ -24,6 +25,7 @@ struct SystemServices {
   ProcessLauncher& launcher;
   FileService& files;
   TerminalInput& terminal;
+  const FirewallProbe& firewall;
 };
 
 // The backends of the system the program is built for, made together in one

@@ -5,6 +5,7 @@
 #include "platform/linux/GtkBookmarks.h"
 #include "platform/linux/LibSmbAuthenticator.h"
 #include "platform/linux/LinuxFileService.h"
+#include "platform/linux/LinuxFirewallProbe.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixProcessLauncher.h"
 #include "platform/linux/PosixSocketApi.h"
@@ -30,13 +31,14 @@ struct SystemBackends::Backends {
   PosixProcessLauncher launcher;
   LinuxFileService files;
   TtyTerminalInput terminal;
+  const LinuxFirewallProbe firewall;
 };
 
 SystemBackends::SystemBackends()
     : backends_(std::make_unique<Backends>(DesktopEnvironment::FromProcess())),
       services_{backends_->sockets,      backends_->drives,   backends_->system,
                 backends_->reachability, backends_->browsers, backends_->launcher,
-                backends_->files,        backends_->terminal} {}
+                backends_->files,        backends_->terminal, backends_->firewall} {}
 
 SystemBackends::~SystemBackends() = default;
 

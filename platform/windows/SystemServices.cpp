@@ -4,6 +4,7 @@
 #include "platform/windows/RegistryBrowserService.h"
 #include "platform/windows/WNetDriveService.h"
 #include "platform/windows/WindowsFileService.h"
+#include "platform/windows/WindowsFirewallProbe.h"
 #include "platform/windows/WindowsProcessLauncher.h"
 #include "platform/windows/WindowsSystemInfo.h"
 #include "platform/windows/WinsockReachabilityChecker.h"
@@ -22,13 +23,14 @@ struct SystemBackends::Backends {
   windows::WindowsProcessLauncher launcher;
   windows::WindowsFileService files;
   windows::ConsoleTerminalInput terminal;
+  const windows::WindowsFirewallProbe firewall;
 };
 
 SystemBackends::SystemBackends()
     : backends_(std::make_unique<Backends>()),
       services_{backends_->sockets,      backends_->drives,   backends_->system,
                 backends_->reachability, backends_->browsers, backends_->launcher,
-                backends_->files,        backends_->terminal} {}
+                backends_->files,        backends_->terminal, backends_->firewall} {}
 
 SystemBackends::~SystemBackends() = default;
 

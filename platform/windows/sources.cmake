@@ -11,6 +11,7 @@ set(TARVIX_WINDOWS_SERVICE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/WNetDriveService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WideText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowsFileService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowsFirewallProbe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowsProcessLauncher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowsSystemInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WinsockReachabilityChecker.cpp
@@ -22,4 +23,4 @@ set(TARVIX_WINDOWS_MAPPING_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/WindowsVersionName.cpp
 )
 # System libraries the backends call into (advapi32 and kernel32 come by default).
-set(TARVIX_WINDOWS_SERVICE_LIBRARIES mpr ws2_32 shell32 ole32)
+set(TARVIX_WINDOWS_SERVICE_LIBRARIES mpr ws2_32 shell32 ole32 oleaut32)

@@ -16,6 +16,7 @@
 #include "tests/mock/FakeBrowserService.h"
 #include "tests/mock/FakeDriveService.h"
 #include "tests/mock/FakeFileService.h"
+#include "tests/mock/FakeFirewallProbe.h"
 #include "tests/mock/FakeProcessLauncher.h"
 #include "tests/mock/FakeReachabilityChecker.h"
 #include "tests/mock/FakeSystemInfo.h"
@@ -62,8 +63,9 @@ class CliToolTest : public ::testing::Test {
   testing::FakeProcessLauncher launcher;
   mock::FakeFileService files;
   testing::FakeTerminalInput terminal;
-  const platform::SystemServices services{sockets,  drives,   system, reachability,
-                                          browsers, launcher, files,  terminal};
+  testing::FakeFirewallProbe firewall;
+  const platform::SystemServices services{sockets,  drives, system,   reachability, browsers,
+                                          launcher, files,  terminal, firewall};
   testing::CountingClock clock;
   std::map<std::string, std::string> variables;
   std::ostringstream out;
