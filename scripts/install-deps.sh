@@ -12,7 +12,7 @@ else
     cmake ninja-build g++ clang clang-format libclang-rt-14-dev pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev libsmbclient-dev
-    samba smbclient iproute2 xvfb xauth xdotool imagemagick python3 procps
+    samba smbclient iproute2 nftables xvfb xauth xdotool imagemagick python3 procps
     dbus at-spi2-core python3-pyatspi
     fonts-liberation2 fonts-wine
     dpkg-dev file lintian man-db desktop-file-utils appstream

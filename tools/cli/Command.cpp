@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "tools/cli/Discover.h"
+#include "tools/cli/Doctor.h"
 #include "tools/cli/Info.h"
 #include "tools/cli/InstallBitTorrent.h"
 #include "tools/cli/InstallLanguage.h"
@@ -20,6 +21,7 @@ std::vector<std::unique_ptr<Command>> AllCommands() {
   list.push_back(std::make_unique<SetDhcp>());
   list.push_back(std::make_unique<InstallLanguage>());
   list.push_back(std::make_unique<InstallBitTorrent>());
+  list.push_back(std::make_unique<Doctor>());
   return list;
 }
 

@@ -1,0 +1,35 @@
+#include "tools/cli/Doctor.h"
+
+#include <ostream>
+
+#include "doctor/Diagnose.h"
+#include "platform/SystemServices.h"
+#include "protocol/Protocol.h"
+#include "tools/cli/DoctorReport.h"
+
+namespace tarvix::cli {
+
+bool Doctor::Parse(const CliArgs& args, std::ostream& err) {
+  for (const std::string& a : args) {
+    if (a == "--json") {
+      json_ = true;
+    } else {
+      err << "tarvix doctor: unknown option '" << a << "'\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+int Doctor::Run(CliContext& context) {
+  const doctor::Diagnosis diagnosis =
+      doctor::Diagnose(context.protocol, context.system.sockets, context.system.firewall);
+  const std::vector<doctor::Hint> hints = doctor::HintsFor(diagnosis);
+  if (json_)
+    PrintDoctorJson(context.out, diagnosis, hints);
+  else
+    PrintDoctorText(context.out, diagnosis, hints);
+  return diagnosis.devices.empty() ? kFailure : kSuccess;
+}
+
+}  // namespace tarvix::cli
