@@ -6,6 +6,7 @@
 #include "protocol/FixedText.h"
 #include "protocol/Protocol.h"
 #include "tools/cli/Json.h"
+#include "tools/cli/Utils.h"
 
 namespace tarvix::cli {
 namespace {
@@ -26,15 +27,7 @@ void PrintJson(std::ostream& out, const DeviceNode& n, bool first) {
 }  // namespace
 
 bool Discover::Parse(const CliArgs& args, std::ostream& err) {
-  for (const std::string& a : args) {
-    if (a == "--json") {
-      json_ = true;
-    } else {
-      err << "tarvix discover: unknown option '" << a << "'\n";
-      return false;
-    }
-  }
-  return true;
+  return ParseJsonOption(args, Name(), json_, err);
 }
 
 int Discover::Run(CliContext& context) {

@@ -6,19 +6,12 @@
 #include "platform/SystemServices.h"
 #include "protocol/Protocol.h"
 #include "tools/cli/DoctorReport.h"
+#include "tools/cli/Utils.h"
 
 namespace tarvix::cli {
 
 bool Doctor::Parse(const CliArgs& args, std::ostream& err) {
-  for (const std::string& a : args) {
-    if (a == "--json") {
-      json_ = true;
-    } else {
-      err << "tarvix doctor: unknown option '" << a << "'\n";
-      return false;
-    }
-  }
-  return true;
+  return ParseJsonOption(args, Name(), json_, err);
 }
 
 int Doctor::Run(CliContext& context) {

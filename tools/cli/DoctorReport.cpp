@@ -1,5 +1,6 @@
 #include "tools/cli/DoctorReport.h"
 
+#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -25,26 +26,23 @@ constexpr FateName kFates[] = {
     {ReplyFate::Malformed, "malformed", "malformed"},
 };
 
-const char* ReasonKey(NotSearched reason) {
-  switch (reason) {
-    case NotSearched::Loopback: return "loopback";
-    case NotSearched::Down: return "down";
-    case NotSearched::NoMulticast: return "no-multicast";
-    case NotSearched::SlotLimit: return "slot-limit";
-    case NotSearched::Other: break;
-  }
-  return "other";
-}
+struct ReasonName {
+  NotSearched reason;
+  const char* key;   // in JSON
+  const char* text;  // in the report
+};
+constexpr ReasonName kReasons[] = {
+    {NotSearched::Loopback, "loopback", "loopback"},
+    {NotSearched::Down, "down", "down or without a carrier"},
+    {NotSearched::NoMulticast, "no-multicast", "cannot do multicast"},
+    {NotSearched::SlotLimit, "slot-limit", "past the eight-slot limit"},
+    {NotSearched::Other, "other", "not offered by the system"},
+};
 
-const char* ReasonText(NotSearched reason) {
-  switch (reason) {
-    case NotSearched::Loopback: return "loopback";
-    case NotSearched::Down: return "down or without a carrier";
-    case NotSearched::NoMulticast: return "cannot do multicast";
-    case NotSearched::SlotLimit: return "past the eight-slot limit";
-    case NotSearched::Other: break;
-  }
-  return "not offered by the system";
+const ReasonName& NameOf(NotSearched reason) {
+  for (const ReasonName& name : kReasons)
+    if (name.reason == reason) return name;
+  return kReasons[std::size(kReasons) - 1];
 }
 
 const char* AnswerKey(Answer answer) {
@@ -65,7 +63,7 @@ std::string Network(const doctor::InterfaceReport& entry) {
 void PrintInterfaceText(std::ostream& out, const InterfaceReport& entry) {
   out << "  " << Network(entry) << ": ";
   if (!entry.Searched()) {
-    out << "not searched (" << ReasonText(entry.reason) << ")\n";
+    out << "not searched (" << NameOf(entry.reason).text << ")\n";
     return;
   }
   out << "searched in slot " << entry.slot << "\n    "
@@ -96,7 +94,7 @@ void PrintInterfaceJson(std::ostream& out, const InterfaceReport& entry) {
       << ", \"multicast\": " << (entry.local.multicast ? "true" : "false")
       << ", \"searched\": " << (entry.Searched() ? "true" : "false");
   if (!entry.Searched()) {
-    out << ", \"slot\": null, \"not_searched\": " << JsonString(ReasonKey(entry.reason))
+    out << ", \"slot\": null, \"not_searched\": " << JsonString(NameOf(entry.reason).key)
         << ", \"socket_problem\": null, \"request_sent\": false, \"read\": null}";
     return;
   }

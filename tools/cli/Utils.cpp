@@ -46,4 +46,15 @@ bool CheckDottedAddress(std::string_view text, std::string_view verb, std::strin
   return false;
 }
 
+bool ParseJsonOption(const CliArgs& args, std::string_view verb, bool& json, std::ostream& err) {
+  for (const std::string& a : args) {
+    if (a != "--json") {
+      err << "tarvix " << verb << ": unknown option '" << a << "'\n";
+      return false;
+    }
+    json = true;
+  }
+  return true;
+}
+
 }  // namespace tarvix::cli

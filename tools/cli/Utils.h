@@ -29,4 +29,8 @@ bool CheckGiven(std::string_view text, std::string_view verb, std::string_view n
 bool CheckDottedAddress(std::string_view text, std::string_view verb, std::string_view name,
                         std::ostream& err);
 
+// The arguments of a verb whose only option is --json: sets `json` when it is
+// given; anything else is an unknown option.
+bool ParseJsonOption(const CliArgs& args, std::string_view verb, bool& json, std::ostream& err);
+
 }  // namespace tarvix::cli
