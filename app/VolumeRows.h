@@ -15,7 +15,7 @@ namespace tarvix::app {
 class MappedDriveTable;
 
 struct VolumeRow {
-  std::string name;      // share name in the system's own encoding
+  std::string name;      // share name as the device sent it (UTF-8), cut to the buffer
   std::string location;  // drive letter that maps it, or empty
 };
 

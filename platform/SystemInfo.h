@@ -19,7 +19,8 @@ class SystemInfo {
   // mapping flows pick their paths by the words "NT", "Vista", "98" and "ME" in it.
   virtual std::string VersionName() const = 0;
   virtual std::string LoggedOnUserName() const = 0;
-  // UTF-8 text as the system's own encoding shows it, at most width - 1 bytes
+  // UTF-8 text as the program's windows show it (UTF-8 on Linux and in the
+  // Unicode window on Windows), at most width - 1 bytes
   // (the rest of a buffer of `width` bytes is its terminator), cut on a
   // character boundary.
   virtual std::string ToSystemText(std::string_view utf8, std::size_t width) const = 0;

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/windows/AnsiText.h"
+#include "common/CutUtf8.h"
 #include "platform/windows/WideText.h"
 #include "platform/windows/WindowsVersionName.h"
 
@@ -50,9 +50,12 @@ std::string WindowsSystemInfo::LoggedOnUserName() const {
   return Utf8FromWide({name, length - 1});  // the length counts the terminator
 }
 
+// The window is a Unicode program, whose own text is UTF-8: a name the ANSI code
+// page cannot hold ("音楽" on a Western system) would be lost there, and would
+// no longer match the drive letters' remote names or reach the share.
 std::string WindowsSystemInfo::ToSystemText(std::string_view utf8, std::size_t width) const {
   if (width == 0) return {};
-  return AnsiFromUtf8(utf8, width - 1, CP_ACP);
+  return std::string(CutUtf8(utf8, width - 1));
 }
 
 std::uint32_t WindowsSystemInfo::ParseDottedAddress(std::string_view text) const {

@@ -6,8 +6,8 @@ namespace tarvix::platform::windows {
 
 // The version name from the record GetVersionEx gives a program without a
 // compatibility manifest (Windows 8 and later report 6.2, "Vista"), the
-// logged-on user, text in the ANSI code page, and Winsock's dotted-address
-// parser.
+// logged-on user, text as the Unicode window shows it (UTF-8), and Winsock's
+// dotted-address parser.
 class WindowsSystemInfo final : public SystemInfo {
  public:
   std::string VersionName() const override;

@@ -4,7 +4,6 @@
 # which is listed here too.
 set(TARVIX_WINDOWS_SERVICE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../ProgramPath.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/AnsiText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ConsoleTerminalInput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RegistryBrowserService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WNetConnection.cpp

@@ -33,7 +33,7 @@ ScriptedDevice MainWindowFixture::TwoPortDevice() {
 CMainDlg& MainWindowFixture::Open() {
   protocol = std::make_unique<Protocol>(sockets, clock);
   EXPECT_TRUE(protocol->network.StartNetwork());
-  window = std::make_unique<CMainDlg>(*protocol, drives, system);
+  window = std::make_unique<CMainDlg>(*protocol, drives, systemInfo ? *systemInfo : system);
   window->show();
   QApplication::processEvents();
   return *window;

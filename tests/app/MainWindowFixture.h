@@ -31,6 +31,8 @@ class MainWindowFixture : public ::testing::Test {
   std::unique_ptr<Protocol> protocol;
   FakeDriveService drives;
   FakeSystemInfo system;
+  // The system information the window gets instead of `system`, when set.
+  const platform::SystemInfo* systemInfo = nullptr;
   std::unique_ptr<CMainDlg> window;
 };
 

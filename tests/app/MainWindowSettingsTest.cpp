@@ -14,6 +14,7 @@
 
 #include "app/CIpAddressCtrl.h"
 #include "app/ControlIds.h"
+#include "platform/SystemServices.h"
 #include "protocol/FixedText.h"
 #include "settings/LoginDialogRunner.h"
 #include "settings/SettingsMessages.h"
@@ -279,6 +280,32 @@ TEST_F(MainWindowSettingsTest, MappingAfterAnApplyNeverOffersTheAdministratorsPa
     EXPECT_EQ(request.password, std::optional<std::string>(""));
   }
   EXPECT_EQ(ShownTexts().back(), settings::text::kMapFailed);
+}
+
+// Names outside ASCII through the system's own text conversion (under Wine its
+// ANSI code page is 1252, which has no place for "音楽"): each is shown as the
+// device sent it and mapped under that same name.
+TEST_F(MainWindowSettingsTest, VolumesNamedOutsideAsciiAreShownAndMappedAsSent) {
+  const std::vector<std::string> names = {"M\xC3\xBCsik", "\xE9\x9F\xB3\xE6\xA5\xBD", "HDD_1"};
+  sockets.devices[0].shareText = names[0] + ":" + names[1] + ":" + names[2];
+  const platform::SystemBackends backends;
+  systemInfo = &backends.Services().system;
+  OpenWithSettings();
+  ClickDeviceRow(RowOf("10.77.1.2"));
+  CSkinListCtrl* volumes = VolumeListOf(*window);
+  ASSERT_NE(volumes, nullptr);
+  ASSERT_EQ(volumes->GetItemCount(), 3);
+  for (int row = 0; row < 3; ++row) {
+    const std::string& name = names[static_cast<size_t>(row)];
+    EXPECT_EQ(volumes->GetItemText(row, 0).toStdString(), name);
+    volumes->setCurrentItem(volumes->topLevelItem(row));
+    Click(app::kMapButton);
+    ASSERT_FALSE(drives.Connects().empty());
+    EXPECT_EQ(drives.Connects().back().remoteName, "\\\\10.77.1.2\\" + name);
+    // Mapped now, so the letter shown beside it is found by the same name.
+    EXPECT_FALSE(volumes->GetItemText(row, 1).isEmpty()) << name;
+  }
+  window.reset();  // before the backends go
 }
 
 TEST_F(MainWindowSettingsTest, AfterAMappingTheVolumeListIgnoresTheCaseOfTheServer) {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/windows/AnsiText.h"
 #include "tests/platform/support/DottedAddressCases.h"
 
 namespace tarvix::platform::windows {
@@ -47,52 +46,18 @@ TEST(WindowsSystemInfoTest, UserNameIsTheLoggedOnUser) {
   }
 }
 
-// Western and Japanese code pages: characters in their one or two bytes, a
-// character the code page lacks as the system writes it, and cuts that never
-// leave half a character.
-TEST(WindowsSystemInfoTest, TextGoesToTheCodePageCutOnACharacterBoundary) {
-  struct Case {
-    unsigned codePage;
-    std::string text;
-    std::size_t maxBytes;
-    std::string expected;
-  };
-  const std::string umlauts = "\xC3\xA4\xC3\xB6";         // "äö"
-  const std::string kanji = "a\xE6\x97\xA5\xE6\x9C\xAC";  // "a日本"
-  const Case cases[] = {
-      {1252, "HDD_1", 255, "HDD_1"},
-      {1252, "HDD_1", 4, "HDD_"},
-      {1252, umlauts, 255, "\xE4\xF6"},
-      {1252, umlauts, 1, "\xE4"},
-      {1252, "\xE6\x97\xA5", 255, "?"},
-      {932, kanji, 255, "a\x93\xFA\x96\x7B"},
-      {932, kanji, 4, "a\x93\xFA"},
-      {932, kanji, 2, "a"},
-      {932, "\xEF\xBD\xB1", 255, "\xB1"},  // half-width katakana: one byte
-      {1252, "x", 0, ""},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(AnsiFromUtf8(c.text, c.maxBytes, c.codePage), c.expected)
-        << c.codePage << " " << c.text << " " << c.maxBytes;
-  }
-}
-
-// A character outside the Basic Multilingual Plane is two UTF-16 units; the
-// code page has no place for it, and it is kept or left out whole.
-TEST(WindowsSystemInfoTest, ACharacterOfTwoUnitsIsNeverCutInHalf) {
-  const std::string emoji = "x\xF0\x9F\x98\x80y";
-  const std::string whole = AnsiFromUtf8(emoji, 255, 1252);
-  ASSERT_GE(whole.size(), 3u);
-  EXPECT_EQ(whole.front(), 'x');
-  EXPECT_EQ(whole.back(), 'y');
-  EXPECT_EQ(whole.substr(1, whole.size() - 2).find_first_not_of('?'), std::string::npos) << whole;
-  EXPECT_EQ(AnsiFromUtf8(emoji, whole.size() - 2, 1252), "x");
-}
-
-TEST(WindowsSystemInfoTest, SystemTextIsTheAnsiCodePageWithinTheWidth) {
+// The window is a Unicode program: a volume name keeps every character as the
+// device sent it, whatever the ANSI code page (1252 under Wine in a plain
+// locale, which has no place for "音楽"), and is cut only on a character
+// boundary.
+TEST(WindowsSystemInfoTest, SystemTextIsTheNameAsSentWithinTheWidth) {
   const WindowsSystemInfo info;
-  const std::string text = "HDD_1 \xC3\xA4";
-  EXPECT_EQ(info.ToSystemText(text, 256), AnsiFromUtf8(text, 255, GetACP()));
+  const std::string music = "M\xC3\xBCsik";              // "Müsik"
+  const std::string kanji = "\xE9\x9F\xB3\xE6\xA5\xBD";  // "音楽"
+  EXPECT_EQ(info.ToSystemText(music, 256), music);
+  EXPECT_EQ(info.ToSystemText(kanji, 256), kanji);
+  EXPECT_EQ(info.ToSystemText(kanji, 6), "\xE9\x9F\xB3");  // 5 bytes hold one character
+  EXPECT_EQ(info.ToSystemText(music, 3), "M");
   EXPECT_EQ(info.ToSystemText("HDD_1", 5), "HDD_");
   EXPECT_EQ(info.ToSystemText("x", 1), "");
   EXPECT_EQ(info.ToSystemText("x", 0), "");
