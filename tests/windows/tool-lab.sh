@@ -37,6 +37,13 @@ cat >"$work/link2.conf" <<'CONF'
 address = 10.77.2.20
 reply_type = 7
 netmask = 255.255.0.0
+
+[Archiv]
+address = 10.77.2.21
+gateway = 10.77.2.1
+shares = Müsik:音楽:HDD_1
+port = LAN1:10.77.2.21:255.255.255.0:10.77.2.1:0
+admin_password = pässwörd
 CONF
 "$TARVIX_LAB_SCRIPT" sim "$lab" 1 "$work/link1.conf" >/dev/null
 "$TARVIX_LAB_SCRIPT" sim "$lab" 2 "$work/link2.conf" >/dev/null
@@ -81,5 +88,30 @@ check "a wrong password changes nothing" \
   bash -c '! env TARVIX_PASSWORD=wrong "$@" set-static 10.77.1.40 10.77.1.50 255.255.255.0' _ \
   "$wine_run" "$prefix" "$exe"
 check "the device kept its address" listed $'Office "NAS"\t10.77.1.40\t'
+
+# Text outside ASCII: volume names as the device sent them, in a pipe; a password
+# from the environment reaches the device as the same UTF-8 bytes from both
+# tools. Wine reads the environment in the locale's charset, as a user's
+# programs would.
+check "info of volumes named outside ASCII" same_as_linux info 10.77.2.21
+shares_as_sent() { "$linux_tool" info 10.77.2.21 </dev/null | grep -qx "  Shares: Müsik 音楽 HDD_1"; }
+check "the names are the device's" shares_as_sent
+# The login request's payload (after its 28-byte header) with the password of
+# the environment: user, 0x55 0xAA, password.
+# Each tool sends it once, after the empty password.
+same_login_payloads() {
+  local payloads
+  payloads=$(grep -o 'rx from=[^ ]* type=3 cmd=4 len=45 data=[0-9a-f]*' "$sim_log" |
+    sed 's/.*data=.\{56\}//')
+  [[ $(wc -l <<<"$payloads") == 2 && $(sort -u <<<"$payloads") == 61646d696e55aa70c3a4737377c3b67264 ]]
+}
+sim_log=$work/archiv.log
+"$TARVIX_LAB_SCRIPT" stop-sims "$lab" >/dev/null
+"$TARVIX_LAB_SCRIPT" sim "$lab" 2 "$work/link2.conf" --log "$sim_log" >/dev/null
+check "set-dhcp with a non-ASCII password from the Linux tool" \
+  env TARVIX_PASSWORD=pässwörd "$linux_tool" set-dhcp 10.77.2.21
+check "set-dhcp with a non-ASCII password from tarvix.exe" \
+  env LANG=C.UTF-8 TARVIX_PASSWORD=pässwörd "$wine_run" "$prefix" "$exe" set-dhcp 10.77.2.21
+check "both sent the password as the same bytes" same_login_payloads
 
 checks_end tool-lab

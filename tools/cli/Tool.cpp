@@ -1,6 +1,5 @@
 #include "tools/cli/Tool.h"
 
-#include <cstdlib>
 #include <ostream>
 
 #include "platform/SystemServices.h"
@@ -8,13 +7,6 @@
 #include "tools/cli/CommandLine.h"
 
 namespace tarvix::cli {
-
-EnvironmentLookup ProcessEnvironment() {
-  return [](const char* name) -> std::optional<std::string> {
-    if (const char* value = std::getenv(name)) return value;
-    return std::nullopt;
-  };
-}
 
 int RunTool(const CliArgs& args, const ToolSetup& setup) {
   const Request request = ReadCommandLine(args, setup.out, setup.err);

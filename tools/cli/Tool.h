@@ -20,9 +20,6 @@ struct ToolSetup {
   EnvironmentLookup environment;
 };
 
-// The process's own environment.
-EnvironmentLookup ProcessEnvironment();
-
 // Runs the tool on the arguments after the program name and returns its exit
 // status. Help, the version and usage errors are answered before the network
 // is started, so they open no socket.

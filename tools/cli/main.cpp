@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "platform/ProcessText.h"
 #include "platform/StandardStreams.h"
 #include "platform/SystemServices.h"
 #include "protocol/Clock.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
   const tarvix::platform::SystemBackends backends;
   tarvix::SystemClock clock;
   return tarvix::cli::RunTool(
-      tarvix::cli::CliArgs(argv + 1, argv + argc),
-      {std::cout, std::cerr, backends.Services(), clock, tarvix::cli::ProcessEnvironment()});
+      tarvix::platform::ProgramArguments(argc, argv),
+      {std::cout, std::cerr, backends.Services(), clock,
+       [](const char* name) { return tarvix::platform::EnvironmentVariable(name); }});
 }
