@@ -1,13 +1,39 @@
 #include "platform/windows/AdapterAddresses.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
 namespace tarvix::platform {
 
+namespace {
+
+int KindRank(AdapterKind kind) {
+  switch (kind) {
+    case AdapterKind::Wired:
+    case AdapterKind::Wireless: return 0;
+    case AdapterKind::OtherHardware: return 1;
+    case AdapterKind::Tunnel:
+    case AdapterKind::Virtual: break;
+  }
+  return 2;
+}
+
+}  // namespace
+
+std::vector<AdapterRecord> InSearchOrder(std::vector<AdapterRecord> adapters) {
+  std::stable_sort(adapters.begin(), adapters.end(),
+                   [](const AdapterRecord& a, const AdapterRecord& b) {
+                     if (a.defaultRoute != b.defaultRoute) return a.defaultRoute;
+                     if (a.metric != b.metric) return a.metric < b.metric;
+                     return KindRank(a.kind) < KindRank(b.kind);
+                   });
+  return adapters;
+}
+
 std::vector<std::string> UsableAddresses(const std::vector<AdapterRecord>& adapters) {
   std::vector<std::string> out;
-  for (const AdapterRecord& adapter : adapters) {
+  for (const AdapterRecord& adapter : InSearchOrder(adapters)) {
     if (!adapter.up || !adapter.multicast || adapter.loopback) continue;
     out.insert(out.end(), adapter.ipv4.begin(), adapter.ipv4.end());
   }
@@ -16,7 +42,7 @@ std::vector<std::string> UsableAddresses(const std::vector<AdapterRecord>& adapt
 
 std::vector<LocalInterface> InterfacesOf(const std::vector<AdapterRecord>& adapters) {
   std::vector<LocalInterface> out;
-  for (const AdapterRecord& adapter : adapters) {
+  for (const AdapterRecord& adapter : InSearchOrder(adapters)) {
     for (size_t k = 0; k < adapter.ipv4.size(); ++k) {
       LocalInterface entry;
       entry.name = adapter.name;

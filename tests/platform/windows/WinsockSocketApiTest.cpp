@@ -53,6 +53,43 @@ TEST(AdapterAddressesTest, OnlyAdaptersThatAreUpMulticastAndNotLoopbackInOrder) 
             (std::vector<std::string>{"10.0.0.5", "10.0.1.5", "192.168.1.7"}));
 }
 
+// Which adapters take the eight slots on a host with many: the one with the
+// default route first, then by metric, then cards before tunnels and virtual
+// adapters, the system's order breaking ties.
+TEST(AdapterAddressesTest, TheEightSlotsGoToTheDefaultRouteThenMetricThenKind) {
+  struct Row {
+    const char* address;
+    AdapterKind kind;
+    unsigned long metric;
+    bool defaultRoute;
+  };
+  const Row rows[] = {
+      {"172.20.0.1", AdapterKind::Virtual, 5000, false},  // a Hyper-V switch, listed first
+      {"10.8.0.2", AdapterKind::Tunnel, 1, false},        // a VPN with a low metric
+      {"192.168.56.1", AdapterKind::Virtual, 25, false},  // VirtualBox host-only
+      {"172.17.0.1", AdapterKind::Virtual, 25, false},
+      {"172.18.0.1", AdapterKind::Virtual, 25, false},
+      {"192.168.1.7", AdapterKind::Wireless, 35, false},
+      {"172.19.0.1", AdapterKind::Virtual, 35, false},
+      {"172.21.0.1", AdapterKind::Virtual, 35, false},
+      {"192.168.178.20", AdapterKind::Wired, 25, true},  // the network card, listed last
+      {"10.99.0.1", AdapterKind::Wired, 25, false},
+  };
+  std::vector<AdapterRecord> adapters;
+  for (const Row& row : rows) {
+    AdapterRecord adapter = Adapter(true, true, false, {row.address});
+    adapter.kind = row.kind;
+    adapter.metric = row.metric;
+    adapter.defaultRoute = row.defaultRoute;
+    adapters.push_back(adapter);
+  }
+  std::vector<std::string> usable = UsableAddresses(adapters);
+  usable.resize(8);  // the slots
+  EXPECT_EQ(usable,
+            (std::vector<std::string>{"192.168.178.20", "10.8.0.2", "10.99.0.1", "192.168.56.1",
+                                      "172.17.0.1", "172.18.0.1", "192.168.1.7", "172.19.0.1"}));
+}
+
 TEST(AdapterAddressesTest, FallsBackToTheHostNameThenToLoopback) {
   int lookups = 0;
   const std::vector<std::string> named = {"192.168.5.5", "10.9.9.9"};
