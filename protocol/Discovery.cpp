@@ -63,6 +63,7 @@ void DiscoverDevices(Network& network, DeviceList& devices, uint8_t selectorA, u
   const int count = network.Interfaces().count;
   if (tally) tally->assign(static_cast<size_t>(count), InterfaceTally{});
   if (count == 0) return;
+  const Network::Waiting waiting(network);
   uint8_t request[kRequestBufferSize];
   size_t length = BuildDiscoverRequest(network.Id(), request);
   for (int i = 0; i < count; ++i) {

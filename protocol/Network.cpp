@@ -66,6 +66,14 @@ const std::string& Network::OpenProblem(int i) const {
 
 int Network::UnreadableDatagrams(int i) const { return ValidSlot(i) ? unreadable_[i] : 0; }
 
+Network::Waiting::Waiting(Network& network) : network_(network) {
+  if (network_.waiting_++ == 0) network_.sockets_.WaitsBegin();
+}
+
+Network::Waiting::~Waiting() {
+  if (--network_.waiting_ == 0) network_.sockets_.WaitsEnd();
+}
+
 bool Network::ValidSlot(int i) const { return i >= 0 && i < table_.count; }
 
 bool Network::SendToGroup(int i, const uint8_t* bytes, size_t length) {
@@ -144,6 +152,7 @@ bool Network::IsAnswer(uint8_t expectedType, const char* matchAddress, size_t re
 int Network::RunExchange(int i, const uint8_t* request, size_t length, uint8_t expectedType,
                          const char* matchAddress, int flushPolls, int missLimit,
                          size_t replyLength) {
+  const Waiting waiting(*this);
   const int slot[] = {i};
   // The flush reads for its whole time, so a late answer to an earlier request that
   // arrives during it is not taken for the answer to this one.

@@ -34,6 +34,19 @@ class Network {
   Network(const Network&) = delete;
   Network& operator=(const Network&) = delete;
 
+  // Marks a run of waits (an exchange, a search round) for the sockets, which may
+  // make the system's timer finer for that time; runs may nest.
+  class Waiting {
+   public:
+    explicit Waiting(Network& network);
+    ~Waiting();
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+
+   private:
+    Network& network_;
+  };
+
   // False when the socket library cannot be started (the program then exits with 1).
   bool StartNetwork();
   void StopNetwork();
@@ -97,6 +110,7 @@ class Network {
   State state_ = State::NotStarted;
   std::string openProblems_[kMaxInterfaces];
   int unreadable_[kMaxInterfaces]{};
+  int waiting_ = 0;
   uint8_t area_[kReceiveAreaSize + 1]{};
   size_t received_ = 0;
 };

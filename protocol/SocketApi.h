@@ -47,6 +47,11 @@ class SocketApi {
   virtual long Receive(int socket, uint8_t* buffer, size_t capacity) = 0;
   virtual void Close(int socket) = 0;
 
+  // Around each run of waits (an exchange, a search round): a system whose timer
+  // is coarser than the 10 ms polls may make it finer for that time only.
+  virtual void WaitsBegin() {}
+  virtual void WaitsEnd() {}
+
   // The protocol waits on all its receiving sockets at once and reads each one empty,
   // through the two calls below. Their defaults are made of the one-socket calls above,
   // for sockets that have no better way (doubles whose datagrams are there at once).

@@ -4,6 +4,7 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 #include <iphlpapi.h>
+#include <netioapi.h>
 #include <timeapi.h>
 // clang-format on
 
@@ -64,10 +65,33 @@ std::string Dotted(const sockaddr* address) {
   return inet_ntop(AF_INET, &sin->sin_addr, text, sizeof text) ? text : "";
 }
 
+// A card of the machine's own, as the system marks it, or a virtual adapter
+// (Hyper-V's and WSL's switches, VirtualBox, VMware, VPN drivers) that only
+// looks like one. An adapter the system cannot tell about counts as a card.
+bool IsHardware(const IP_ADAPTER_ADDRESSES& adapter) {
+  MIB_IF_ROW2 row{};
+  row.InterfaceLuid = adapter.Luid;
+  if (GetIfEntry2(&row) != NO_ERROR) return true;
+  return row.InterfaceAndOperStatusFlags.HardwareInterface != 0;
+}
+
+AdapterKind KindOf(const IP_ADAPTER_ADDRESSES& adapter) {
+  switch (adapter.IfType) {
+    case IF_TYPE_ETHERNET_CSMACD:
+      return IsHardware(adapter) ? AdapterKind::Wired : AdapterKind::Virtual;
+    case IF_TYPE_IEEE80211:
+      return IsHardware(adapter) ? AdapterKind::Wireless : AdapterKind::Virtual;
+    case IF_TYPE_TUNNEL:
+    case IF_TYPE_PPP: return AdapterKind::Tunnel;
+    case IF_TYPE_PROP_VIRTUAL: return AdapterKind::Virtual;
+    default: return IsHardware(adapter) ? AdapterKind::OtherHardware : AdapterKind::Virtual;
+  }
+}
+
 // Every adapter with its IPv4 unicast addresses; none when the list cannot be read.
 std::optional<std::vector<AdapterRecord>> ReadAdapters() {
-  constexpr ULONG kFlags =
-      GAA_FLAG_SKIP_ANYCAST | GAA_FLAG_SKIP_MULTICAST | GAA_FLAG_SKIP_DNS_SERVER;
+  constexpr ULONG kFlags = GAA_FLAG_SKIP_ANYCAST | GAA_FLAG_SKIP_MULTICAST |
+                           GAA_FLAG_SKIP_DNS_SERVER | GAA_FLAG_INCLUDE_GATEWAYS;
   ULONG size = 16 * 1024;
   std::unique_ptr<unsigned char[]> buffer;
   ULONG result = ERROR_BUFFER_OVERFLOW;
@@ -85,6 +109,10 @@ std::optional<std::vector<AdapterRecord>> ReadAdapters() {
     record.up = a->OperStatus == IfOperStatusUp;
     record.multicast = (a->Flags & IP_ADAPTER_NO_MULTICAST) == 0;
     record.loopback = a->IfType == IF_TYPE_SOFTWARE_LOOPBACK;
+    record.kind = KindOf(*a);
+    record.metric = a->Ipv4Metric;
+    for (auto* g = a->FirstGatewayAddress; g && !record.defaultRoute; g = g->Next)
+      record.defaultRoute = g->Address.lpSockaddr && g->Address.lpSockaddr->sa_family == AF_INET;
     if (a->FriendlyName) record.name = windows::Utf8FromWide(a->FriendlyName);
     for (auto* u = a->FirstUnicastAddress; u; u = u->Next) {
       if (u->Address.lpSockaddr && u->Address.lpSockaddr->sa_family == AF_INET) {
@@ -138,22 +166,24 @@ bool WinsockSocketApi::Step(bool done, const char* step) {
   return done;
 }
 
-// The system's timer ticks every 15.6 ms unless a program asks for finer ones;
-// the protocol's polls are 10 ms readability waits, which would each take a tick
-// and a half. 1 ms is asked for while the sockets are in use.
 bool WinsockSocketApi::Startup() {
   WSADATA data;
   started_ = WSAStartup(MAKEWORD(2, 2), &data) == 0;
-  if (started_) timeBeginPeriod(1);
   return started_;
 }
 
 void WinsockSocketApi::Cleanup() {
   if (!started_) return;
-  timeEndPeriod(1);
   WSACleanup();
   started_ = false;
 }
+
+// The system's timer ticks every 15.6 ms unless a program asks for finer ones;
+// the protocol's polls are 10 ms readability waits, which would each take a tick
+// and a half. 1 ms is asked for while the protocol waits, and only then: a finer
+// timer costs the whole system power.
+void WinsockSocketApi::WaitsBegin() { timeBeginPeriod(1); }
+void WinsockSocketApi::WaitsEnd() { timeEndPeriod(1); }
 
 std::vector<std::string> WinsockSocketApi::LocalAddresses() {
   return ChooseLocalAddresses(ReadAdapters(), HostNameAddresses);

@@ -24,6 +24,8 @@ class WinsockSocketApi : public SocketApi {
                        bool* readable) override;
   long ReceiveNow(int socket, uint8_t* buffer, size_t capacity) override;
   void Close(int socket) override;
+  void WaitsBegin() override;
+  void WaitsEnd() override;
 
  private:
   bool Step(bool done, const char* step);

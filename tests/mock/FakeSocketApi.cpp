@@ -44,6 +44,7 @@ bool FakeSocketApi::SendToGroup(int socket, const std::string& localAddress, con
 }
 
 SocketApi::Wait FakeSocketApi::WaitReadable(int socket, int) {
+  if (!waiting_) ++waitsOutsideRuns;
   int i = InterfaceOfReceiveSocket(socket);
   ++polls_[i];
   auto& q = queues_[i];
@@ -78,6 +79,7 @@ bool FakeSocketApi::HasQueued(int i) const {
 
 SocketApi::Wait FakeSocketApi::WaitAnyReadable(const int* sockets, size_t count, int,
                                                bool* readable) {
+  if (!waiting_) ++waitsOutsideRuns;
   Wait result = Wait::Nothing;
   for (size_t k = 0; k < count; ++k) {
     int i = InterfaceOfReceiveSocket(sockets[k]);

@@ -67,9 +67,24 @@ class FakeSocketApi : public SocketApi {
                        bool* readable) override;
   long ReceiveNow(int socket, uint8_t* buffer, size_t capacity) override;
 
+  void WaitsBegin() override {
+    ++waitsBegun;
+    waiting_ = true;
+  }
+  void WaitsEnd() override {
+    ++waitsEnded;
+    waiting_ = false;
+  }
+
   bool cleanedUp = false;
+  int waitsBegun = 0;
+  int waitsEnded = 0;
+  // Readability waits made outside a run of waits (see SocketApi::WaitsBegin).
+  int waitsOutsideRuns = 0;
 
  private:
+  bool waiting_ = false;
+
   static int Get(const std::map<int, int>& m, int k) {
     auto it = m.find(k);
     return it == m.end() ? 0 : it->second;

@@ -39,6 +39,16 @@ TEST(NetworkStartTest, OnlyEightAddressesAndFailedStartup) {
   EXPECT_FALSE(failing.StartNetwork());
 }
 
+// A system's timer may be made finer for each run of waits, and only then.
+TEST_F(NetworkTest, EveryWaitRunsInsideOneRunOfWaits) {
+  EXPECT_EQ(Exchange("10.77.1.2", 11, 2), 0);
+  protocol.Search();
+  EXPECT_EQ(sockets.waitsBegun, 2);
+  EXPECT_EQ(sockets.waitsEnded, 2);
+  EXPECT_EQ(sockets.waitsOutsideRuns, 0);
+  EXPECT_GT(sockets.totalPolls(), 0);
+}
+
 TEST_F(NetworkTest, SilentDeviceCostsFlushCountedPollsAndPauses) {
   EXPECT_EQ(Exchange("10.77.1.2", 11, 20), 0);
   EXPECT_EQ(sockets.polls(0), 11 + 21);
