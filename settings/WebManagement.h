@@ -9,8 +9,11 @@
 
 namespace tarvix::settings {
 
-// The show state passed with the browser's command line (hidden, as always).
-inline constexpr platform::ShowState kBrowserShowState = platform::ShowState::Hidden;
+// The show state passed with the browser's command line, and with the shell
+// opener's: the user clicked to see the pages. A browser that is not running
+// yet shows its first window in the state it is started with, so a hidden start
+// would leave an invisible browser running. (Linux launchers ignore it.)
+inline constexpr platform::ShowState kBrowserShowState = platform::ShowState::Normal;
 
 // The system services the web launch needs. The checker must outlive `workers`.
 // The wait for the probe pauses through `clock`, the clock of the calling thread.

@@ -43,13 +43,13 @@ TEST_F(WebLaunch, NoSelectedRowIsReported) {
   EXPECT_TRUE(launcher.Starts().empty());
 }
 
-TEST_F(WebLaunch, ReachableDeviceOpensInTheBrowserHidden) {
+TEST_F(WebLaunch, ReachableDeviceOpensInTheBrowserShown) {
   CopyField(h.session.ssl, "1");
   EXPECT_TRUE(Launch());
   EXPECT_EQ(panel.selectedHost, "10.77.1.2");
   EXPECT_EQ(checker.Probes(), Log{"10.77.1.2:443"});
   EXPECT_EQ(launcher.CommandLines(), Log{"firefox-esr https://10.77.1.2"});
-  EXPECT_EQ(launcher.ShowStates(), std::vector<platform::ShowState>{platform::ShowState::Hidden});
+  EXPECT_EQ(launcher.ShowStates(), std::vector<platform::ShowState>{platform::ShowState::Normal});
   EXPECT_EQ(h.state.reachResult.load(), 0);
 }
 
@@ -71,6 +71,8 @@ TEST_P(WebLaunchFallback, StartFailureFallsBackToTheShellOpener) {
   EXPECT_EQ(launcher.CommandLines(),
             (Log{"firefox-esr http://10.77.1.2",
                  platform::ShellOpener() + std::string(" http://10.77.1.2")}));
+  EXPECT_EQ(launcher.ShowStates(),
+            (std::vector<platform::ShowState>(2, platform::ShowState::Normal)));
 }
 
 std::string OutcomeName(const ::testing::TestParamInfo<LaunchOutcome>& param) {
