@@ -1,6 +1,6 @@
-// Real processes: the system's command interpreter started with a command
-// line, and a batch file opened through the shell; each proves it ran by the
-// file it writes.
+// Real processes: the system's command interpreter and a probe of our own
+// started with a command line, and a batch file opened through the shell; each
+// proves it ran by the file it writes, the probe with the show state it got.
 #include "platform/windows/WindowsProcessLauncher.h"
 
 #include <windows.h>
@@ -29,6 +29,24 @@ TEST(WindowsProcessLauncherTest, StartsACommandLineInEitherShowState) {
     const std::string line = "cmd.exe /c echo " + marker + ">\"" + folder.Program(marker) + "\"";
     ASSERT_EQ(launcher.StartCommandLine(line, show), LaunchOutcome::Started) << line;
     EXPECT_TRUE(WaitForText(folder.Path() / marker, marker + "\r\n")) << folder.Read(marker);
+  }
+}
+
+// The started program finds the show state in its own start-up record: a
+// browser that is not running yet shows its first window that way.
+TEST(WindowsProcessLauncherTest, TheStartedProgramGetsTheShowState) {
+  const TestFolder folder;
+  const std::filesystem::path probe =
+      std::filesystem::path(testsupport::OwnProgram()).parent_path() / "show-state-probe.exe";
+  WindowsProcessLauncher launcher;
+  const std::pair<ShowState, int> cases[] = {{ShowState::Hidden, SW_HIDE},
+                                             {ShowState::Normal, SW_SHOWNORMAL}};
+  for (const auto& [show, command] : cases) {
+    const std::string record = "record" + std::to_string(command);
+    const std::string line = "\"" + probe.string() + "\" \"" + folder.Program(record) + "\"";
+    ASSERT_EQ(launcher.StartCommandLine(line, show), LaunchOutcome::Started) << line;
+    EXPECT_EQ(testsupport::WaitForFile(folder.Path() / record),
+              "STARTF_USESHOWWINDOW 1 wShowWindow " + std::to_string(command));
   }
 }
 

@@ -9,6 +9,16 @@
 #include <thread>
 
 namespace tarvix::testsupport {
+namespace {
+
+std::string ReadWhole(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
 
 TestFolder::TestFolder() {
   static std::atomic<int> counter{0};
@@ -32,21 +42,26 @@ void TestFolder::Write(const std::string& relative, const std::string& text) con
 }
 
 std::string TestFolder::Read(const std::string& relative) const {
-  std::ifstream in(path_ / relative, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return ReadWhole(path_ / relative);
 }
 
 bool WaitForText(const std::filesystem::path& file, const std::string& text,
                  std::chrono::milliseconds limit) {
   const auto end = std::chrono::steady_clock::now() + limit;
   for (;;) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (content.str() == text) return true;
+    if (ReadWhole(file) == text) return true;
     if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+std::optional<std::string> WaitForFile(const std::filesystem::path& file,
+                                       std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    std::error_code ignored;
+    if (std::filesystem::exists(file, ignored)) return ReadWhole(file);
+    if (std::chrono::steady_clock::now() > end) return std::nullopt;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
 }

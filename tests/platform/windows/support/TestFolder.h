@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace tarvix::testsupport {
@@ -28,6 +29,11 @@ class TestFolder {
 // Waits until `file` exists and holds `text`, for what a started process writes.
 bool WaitForText(const std::filesystem::path& file, const std::string& text,
                  std::chrono::milliseconds limit = std::chrono::seconds(30));
+
+// Waits until `file` exists and gives what it holds; none when it did not
+// appear within `limit`. For a file its writer moves into place whole.
+std::optional<std::string> WaitForFile(const std::filesystem::path& file,
+                                       std::chrono::milliseconds limit = std::chrono::seconds(30));
 
 // This test program's own file, for tests that run a part of it as a child.
 std::wstring OwnProgram();
