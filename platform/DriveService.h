@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ enum class DriveResult {
   BadLetter,           // the local name is not a drive letter
   Cancelled,           // the user dismissed the credential prompt
   ProfileNotSaved,     // the drives restored at the next logon could not be read or written
+  CredentialConflict,  // the system holds a connection to the server under other credentials
+  GuestAccessBlocked,  // the system refuses to connect to the share as a guest
   Failed,              // anything else
 };
 
@@ -32,6 +35,11 @@ struct ConnectRequest {
   std::optional<std::string> password;  // absent: the user's current credentials
   bool persistent = true;               // survives the session (restored at next logon)
   bool interactive = false;             // may ask the user for credentials once
+  // The window that owns a credential prompt, so the prompt stays in front of
+  // it and keeps it from taking clicks: the system's native window id (a
+  // window handle on Windows), 0 for none. Backends whose prompt needs no
+  // owner ignore it.
+  std::uintptr_t ownerWindow = 0;
 };
 
 // The system's network drives: the 26-letter model of mapped shares.

@@ -7,8 +7,9 @@
 
 namespace tarvix::platform::windows {
 
-// What WNetAddConnection2 is given for one ConnectRequest: the connection
-// record's type and names, the credentials and the flags.
+// What WNetAddConnection3 is given for one ConnectRequest: the connection
+// record's type and names, the credentials and the flags (the owner window
+// goes to the call as the request names it).
 struct WNetConnection {
   unsigned long resourceType = 0;       // RESOURCETYPE_DISK for a drive, RESOURCETYPE_ANY without
   std::string localName;                // "K:", or empty for a connection without a drive

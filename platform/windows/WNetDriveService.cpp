@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <winnetwk.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/DriveLetter.h"
@@ -49,6 +50,15 @@ DriveType DriveTypeOf(UINT type) {
 
 }  // namespace
 
+WNetDriveService::WNetDriveService()
+    : WNetDriveService([](std::uintptr_t owner, NETRESOURCEW* resource, const wchar_t* password,
+                          const wchar_t* user, unsigned long flags) -> unsigned long {
+        return WNetAddConnection3W(reinterpret_cast<HWND>(owner), resource, password, user, flags);
+      }) {}
+
+WNetDriveService::WNetDriveService(AddConnectionCall addConnection)
+    : addConnection_(std::move(addConnection)) {}
+
 // A remembered drive that is not connected now (ERROR_CONNECTION_UNAVAIL)
 // counts as not connected, as every failure does.
 std::optional<std::string> WNetDriveService::RemoteName(char letter) const {
@@ -78,9 +88,14 @@ DriveResult WNetDriveService::Connect(const ConnectRequest& request) {
   resource.lpLocalName = localName.empty() ? nullptr : localName.data();
   resource.lpRemoteName = remoteName.data();
   resource.lpProvider = nullptr;
-  const DWORD error = WNetAddConnection2W(&resource, password ? password->c_str() : nullptr,
-                                          user.c_str(), connection->flags);
-  return DriveResultOfNetError(error);
+  const DriveResult result = DriveResultOfNetError(
+      addConnection_(request.ownerWindow, &resource, password ? password->c_str() : nullptr,
+                     user.c_str(), connection->flags));
+  if (result != DriveResult::CredentialConflict) return result;
+  // The server already has this session's credentials: no user and no
+  // password take them.
+  return DriveResultOfNetError(
+      addConnection_(request.ownerWindow, &resource, nullptr, nullptr, connection->flags));
 }
 
 DriveResult WNetDriveService::Disconnect(std::string_view driveName) {

@@ -14,8 +14,10 @@ constexpr unsigned long kBadDevice = 1200;
 constexpr unsigned long kDeviceAlreadyRemembered = 1202;
 constexpr unsigned long kCannotOpenProfile = 1205;
 constexpr unsigned long kBadProfile = 1206;
+constexpr unsigned long kSessionCredentialConflict = 1219;
 constexpr unsigned long kNoNetwork = 1222;
 constexpr unsigned long kCancelled = 1223;
+constexpr unsigned long kSmbGuestLogonBlocked = 1272;
 constexpr unsigned long kLogonFailure = 1326;
 constexpr unsigned long kNotConnected = 2250;
 
@@ -40,6 +42,8 @@ DriveResult DriveResultOfNetError(unsigned long error) {
     case kCancelled: return DriveResult::Cancelled;
     case kCannotOpenProfile:
     case kBadProfile: return DriveResult::ProfileNotSaved;
+    case kSessionCredentialConflict: return DriveResult::CredentialConflict;
+    case kSmbGuestLogonBlocked: return DriveResult::GuestAccessBlocked;
     default: return DriveResult::Failed;
   }
 }

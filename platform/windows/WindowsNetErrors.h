@@ -4,10 +4,10 @@
 namespace tarvix::platform::windows {
 
 // A Windows drive service's answers in the interface's terms: the error
-// number of WNetAddConnection2 or WNetCancelConnection2 as a DriveResult.
+// number of WNetAddConnection3 or WNetCancelConnection2 as a DriveResult.
 DriveResult DriveResultOfNetError(unsigned long error);
 
-// The flags of WNetAddConnection2 for a request: CONNECT_UPDATE_PROFILE when it
+// The flags of WNetAddConnection3 for a request: CONNECT_UPDATE_PROFILE when it
 // is persistent, CONNECT_INTERACTIVE when the system may ask for credentials.
 unsigned long ConnectFlagsOf(const ConnectRequest& request);
 

@@ -21,8 +21,10 @@ TEST(WindowsNetErrors, ErrorNumbersBecomeDriveResults) {
       {1223, DriveResult::Cancelled},
       {1205, DriveResult::ProfileNotSaved},
       {1206, DriveResult::ProfileNotSaved},
-      {1219, DriveResult::Failed},  // credentials conflict with an open session
-      {2401, DriveResult::Failed},  // open files, had the disconnection not been forced
+      {1219,
+       DriveResult::CredentialConflict},  // another connection to the server, other credentials
+      {1272, DriveResult::GuestAccessBlocked},  // insecure guest logons are off
+      {2401, DriveResult::Failed},              // open files, had the disconnection not been forced
   };
   for (const auto& [error, result] : cases) {
     EXPECT_EQ(DriveResultOfNetError(error), result) << error;
