@@ -53,3 +53,9 @@ void CMainDlgPanelView::FillVolumeList(const DeviceRow& row) {
 }
 
 void CMainDlgPanelView::Search() { window_.OnSearch(); }
+
+// The window's native id: on Windows its window handle, which owns the
+// system's credential prompt.
+std::uintptr_t CMainDlgPanelView::OwnerWindow() const {
+  return static_cast<std::uintptr_t>(window_.winId());
+}

@@ -22,6 +22,7 @@ class CMainDlgPanelView final : public tarvix::settings::PanelView {
   void FillDriveLetterCombo() override;
   void FillVolumeList(const tarvix::settings::DeviceRow& row) override;
   void Search() override;
+  std::uintptr_t OwnerWindow() const override;
 
  private:
   // Text of `column` in the list's selected row; none when no row is selected.

@@ -1,5 +1,10 @@
 #include "settings/DriveMapping.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "protocol/FixedText.h"
 #include "settings/DriveAccount.h"
 #include "settings/LoginCredentials.h"
@@ -9,28 +14,56 @@ namespace tarvix::settings {
 namespace {
 
 using platform::ConnectRequest;
+using platform::DriveResult;
 using platform::DriveService;
-
-struct MappingTarget {
-  char letter;
-  std::string remoteName;
-};
 
 bool Contains(const std::string& text, const char* word) {
   return text.find(word) != std::string::npos;
 }
 
-bool IsDone(platform::DriveResult result) { return result == platform::DriveResult::Done; }
+bool IsDone(DriveResult result) { return result == DriveResult::Done; }
 
-// An account that could not be built counts as refused: nothing is sent.
-bool TryConnect(DriveService& drives, const MappingTarget& target,
-                const std::optional<std::string>& account, std::optional<std::string> password,
-                bool interactive = false) {
-  if (!account) return false;
-  ConnectRequest request{target.letter, target.remoteName, *account, std::move(password),
-                         true,          interactive};
-  return IsDone(drives.Connect(request));
-}
+// The attempts of one mapping: each connects the same letter to the same share
+// with other credentials, with the window as the owner of the system's prompt.
+// It keeps the last refusal whose cause the user can act on, for the message:
+// a later plain refusal (a cancelled prompt, say) must not hide that Windows
+// holds other credentials for the device or refuses guests.
+class ShareConnector {
+ public:
+  ShareConnector(DriveService& drives, char letter, std::string remoteName,
+                 std::uintptr_t ownerWindow)
+      : drives_(drives),
+        letter_(letter),
+        remoteName_(std::move(remoteName)),
+        ownerWindow_(ownerWindow) {}
+
+  // An account that could not be built counts as refused: nothing is sent.
+  bool Try(const std::optional<std::string>& account, std::optional<std::string> password,
+           bool interactive = false) {
+    if (!account) return false;
+    const DriveResult result = drives_.Connect(ConnectRequest{
+        letter_, remoteName_, *account, std::move(password), true, interactive, ownerWindow_});
+    if (result == DriveResult::CredentialConflict || result == DriveResult::GuestAccessBlocked)
+      namedCause_ = result;
+    return IsDone(result);
+  }
+
+  std::string CurrentNetworkUser() const { return drives_.CurrentNetworkUser(); }
+
+  // What the user is told when no attempt connected.
+  const char* FailureMessage() const {
+    if (namedCause_ == DriveResult::CredentialConflict) return text::kMapCredentialConflict;
+    if (namedCause_ == DriveResult::GuestAccessBlocked) return text::kMapGuestAccessBlocked;
+    return text::kMapFailed;
+  }
+
+ private:
+  DriveService& drives_;
+  char letter_;
+  std::string remoteName_;
+  std::uintptr_t ownerWindow_;
+  std::optional<DriveResult> namedCause_;
+};
 
 std::string LoginUser(const SettingsContext& context) {
   return std::string(FieldText(context.session.loginUser));
@@ -45,40 +78,38 @@ void AskShareUser(SettingsContext& context) {
 }
 
 // Windows NT: the login dialog first, then the typed credentials a few times.
-bool ConnectNt(SettingsContext& context, DriveService& drives, const MappingTarget& target) {
+bool ConnectNt(SettingsContext& context, ShareConnector& share) {
   AskShareUser(context);
   for (int attempt = 0; attempt < kNtConnectAttempts; ++attempt)
-    if (TryConnect(drives, target, LoginUser(context), LoginPassword(context))) return true;
+    if (share.Try(LoginUser(context), LoginPassword(context))) return true;
   return false;
 }
 
 // Without asking: the current network user of the device's domain and the
 // current password, or a guest connection when the device names no domain.
-bool ConnectSilently(DriveService& drives, const MappingTarget& target, const std::string& domain) {
-  if (domain.empty()) return TryConnect(drives, target, std::string(), std::string());
-  return TryConnect(drives, target, DomainAccount(domain, drives.CurrentNetworkUser()),
-                    std::nullopt);
+bool ConnectSilently(ShareConnector& share, const std::string& domain) {
+  if (domain.empty()) return share.Try(std::string(), std::string());
+  return share.Try(DomainAccount(domain, share.CurrentNetworkUser()), std::nullopt);
 }
 
-bool ConnectAsTypedUser(SettingsContext& context, DriveService& drives, const MappingTarget& target,
+bool ConnectAsTypedUser(SettingsContext& context, ShareConnector& share,
                         const std::string& domain) {
   const std::string user = LoginUser(context);
   const auto account =
       domain.empty() ? std::optional<std::string>(user) : DomainAccount(domain, user);
-  return TryConnect(drives, target, account, LoginPassword(context));
+  return share.Try(account, LoginPassword(context));
 }
 
 // Other systems: a silent attempt, then the user's credentials; "Vista" asks
 // through the system's own prompt instead of the program's dialog.
-bool ConnectOther(SettingsContext& context, DriveService& drives, const MappingTarget& target,
-                  bool vista) {
+bool ConnectOther(SettingsContext& context, ShareConnector& share, bool vista) {
   CopyField(context.session.domain, "");
   context.operations.QueryDomain();
   const std::string domain(FieldText(context.session.domain));
-  if (ConnectSilently(drives, target, domain)) return true;
-  if (vista) return TryConnect(drives, target, std::string(), std::string(), true);
+  if (ConnectSilently(share, domain)) return true;
+  if (vista) return share.Try(std::string(), std::string(), true);
   AskShareUser(context);
-  return ConnectAsTypedUser(context, drives, target, domain);
+  return ConnectAsTypedUser(context, share, domain);
 }
 
 void RefreshAfterChange(PanelView& panel, const std::optional<DeviceRow>& row) {
@@ -94,19 +125,19 @@ void Tell(SettingsContext& context, const char* message, bool success) {
     context.messages.Show(message, text::kCaptionError, MessageIcon::Stop);
 }
 
-bool Connect(SettingsContext& context, DriveService& drives, const MappingTarget& target) {
+bool Connect(SettingsContext& context, ShareConnector& share) {
   const std::string version = context.system.VersionName();
-  if (Contains(version, "NT")) return ConnectNt(context, drives, target);
-  return ConnectOther(context, drives, target, Contains(version, "Vista"));
+  if (Contains(version, "NT")) return ConnectNt(context, share);
+  return ConnectOther(context, share, Contains(version, "Vista"));
 }
 
 // The letter's current holder is let go first, so a refused connection leaves
 // the letter free rather than half taken over.
-bool MapTo(SettingsContext& context, DriveService& drives, const MappingTarget& target,
+bool MapTo(SettingsContext& context, DriveService& drives, ShareConnector& share,
            const std::string& driveName) {
   drives.Disconnect(driveName);
-  const bool mapped = Connect(context, drives, target);
-  Tell(context, mapped ? text::kMapped : text::kMapFailed, mapped);
+  const bool mapped = Connect(context, share);
+  Tell(context, mapped ? text::kMapped : share.FailureMessage(), mapped);
   return mapped;
 }
 
@@ -131,8 +162,9 @@ bool MapNetworkDrive(SettingsContext& context, PanelView& panel, DriveInUseDialo
     if (context.state.reuseDriveAnswer == 0) return false;
   }
   const std::string driveName = DriveNameOf(*item);
-  if (!MapTo(context, drives, {driveName[0], ShareRemoteName(row->address, *volume)}, driveName))
-    return false;
+  ShareConnector share(drives, driveName[0], ShareRemoteName(row->address, *volume),
+                       panel.OwnerWindow());
+  if (!MapTo(context, drives, share, driveName)) return false;
   RefreshAfterChange(panel, row);
   return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,10 @@ class PanelView {
   virtual void FillVolumeList(const DeviceRow& row) = 0;
   // The device search of the main window (OnSearch).
   virtual void Search() = 0;
+  // The main window's native window id (a window handle on Windows), which
+  // owns the system's credential prompt; 0 for none, as for a panel without a
+  // window of its own.
+  virtual std::uintptr_t OwnerWindow() const { return 0; }
 };
 
 }  // namespace tarvix::settings

@@ -25,6 +25,15 @@ inline constexpr const char* kDeviceUnavailable = "Device is no longer available
 
 inline constexpr const char* kMapFailed = "Failed to map drive.";
 inline constexpr const char* kMapped = "Successfully mapped drive.";
+// Mapping refusals whose cause the user can remove.
+inline constexpr const char* kMapCredentialConflict =
+    "Failed to map drive.\nWindows already has a connection to this device with other "
+    "credentials. Disconnect the device's other drives, or sign out of Windows and in again, "
+    "then try again.";
+inline constexpr const char* kMapGuestAccessBlocked =
+    "Failed to map drive.\nWindows refuses guest access to this device's share. Map the drive "
+    "with an account and password of the device, or have an administrator allow insecure guest "
+    "logons (Group Policy: Lanman Workstation, \"Enable insecure guest logons\").";
 inline constexpr const char* kUnmapFailed =
     "Unable to disconnect this drive.\nPlease select a drive to disconnect and verify that the "
     "drive is not being accessed.";

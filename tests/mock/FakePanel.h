@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,12 +28,14 @@ class FakePanel final : public settings::PanelView {
     log.push_back("FillVolumeList " + row.name + " " + row.address);
   }
   void Search() override { log.push_back("Search"); }
+  std::uintptr_t OwnerWindow() const override { return ownerWindow; }
 
   bool deviceSelected = true;
   std::optional<settings::DeviceRow> deviceRow = settings::DeviceRow{"NAS", "10.77.1.2"};
   std::optional<std::string> volumeName = "HDD_1";
   std::optional<std::string> volumeLocation;
   std::optional<std::string> driveItem = "K:";
+  std::uintptr_t ownerWindow = 0;
   std::string selectedHost;
   std::vector<std::string> log;
 };

@@ -7,6 +7,7 @@
 namespace tarvix::settings {
 namespace {
 
+using platform::DriveResult;
 using testing::ShownMessage;
 using Log = std::vector<std::string>;
 
@@ -19,6 +20,16 @@ std::string Describe(const platform::ConnectRequest& r) {
 
 const ShownMessage kMapped{"Successfully mapped drive.", "Confirm", MessageIcon::Information};
 const ShownMessage kMapFailed{"Failed to map drive.", "Error", MessageIcon::Stop};
+const ShownMessage kConflict{
+    "Failed to map drive.\nWindows already has a connection to this device with other "
+    "credentials. Disconnect the device's other drives, or sign out of Windows and in again, then "
+    "try again.",
+    "Error", MessageIcon::Stop};
+const ShownMessage kGuestBlocked{
+    "Failed to map drive.\nWindows refuses guest access to this device's share. Map the drive "
+    "with an account and password of the device, or have an administrator allow insecure guest "
+    "logons (Group Policy: Lanman Workstation, \"Enable insecure guest logons\").",
+    "Error", MessageIcon::Stop};
 const ShownMessage kSelect{"Please select a device in the above section.", "Warning",
                            MessageIcon::Exclamation};
 const ShownMessage kUnmapFailed{
@@ -139,6 +150,58 @@ TEST_F(DriveMapping, VistaLetsTheSystemAskInstead) {
   EXPECT_TRUE(h.login.presets.empty());
   EXPECT_EQ(Connects(), (Log{kShare + "||persistent", kShare + "||persistent|interactive"}));
 }
+
+// The system's own prompt, and every attempt before it, is owned by the window.
+TEST_F(DriveMapping, TheWindowOwnsEveryAttempt) {
+  h.system.SetVersionName("Vista");
+  panel.ownerWindow = 0x5A17;
+  RefuseAll();
+  EXPECT_FALSE(Map());
+  ASSERT_EQ(drives.Connects().size(), 2u);
+  for (const auto& request : drives.Connects()) EXPECT_EQ(request.ownerWindow, 0x5A17u);
+  EXPECT_TRUE(drives.Connects().back().interactive);
+}
+
+// Refusals the user can do something about are named, even when a later
+// attempt (the system's prompt) ends in a plain refusal or is cancelled.
+struct RefusalCase {
+  const char* name;
+  std::vector<platform::DriveResult> results;  // of the silent and the prompted attempt
+  ShownMessage message;
+};
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class NamedRefusal : public DriveMapping, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(NamedRefusal, TheMessageNamesTheCause) {
+  h.system.SetVersionName("Vista");
+  drives.QueueConnectResults(GetParam().results);
+  EXPECT_EQ(Map(), GetParam().message == kMapped);
+  EXPECT_EQ(drives.Connects().size(), 2u);
+  EXPECT_EQ(h.messages.shown, std::vector<ShownMessage>{GetParam().message});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, NamedRefusal,
+    ::testing::Values(
+        RefusalCase{"Conflict",
+                    {DriveResult::CredentialConflict, DriveResult::CredentialConflict},
+                    kConflict},
+        RefusalCase{"ConflictThenRefused",
+                    {DriveResult::CredentialConflict, DriveResult::RefusedCredentials},
+                    kConflict},
+        RefusalCase{"GuestBlockedThenCancelled",
+                    {DriveResult::GuestAccessBlocked, DriveResult::Cancelled},
+                    kGuestBlocked},
+        RefusalCase{"GuestBlockedThenConflict",
+                    {DriveResult::GuestAccessBlocked, DriveResult::CredentialConflict},
+                    kConflict},
+        RefusalCase{"GuestBlockedThenMapped",
+                    {DriveResult::GuestAccessBlocked, DriveResult::Done},
+                    kMapped},
+        RefusalCase{
+            "Refused", {DriveResult::RefusedCredentials, DriveResult::Cancelled}, kMapFailed}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(DriveMapping, Windows98PresetsTheLogonName) {
   h.system.SetVersionName("Windows 98");
