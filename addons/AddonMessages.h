@@ -14,6 +14,12 @@ inline constexpr const char* kNoCaption = "";
 
 inline constexpr const char* kSelectDevice = "Please select a device.";
 inline constexpr const char* kCheckHardDrives = "Please check hard drives.";
+// The same failure when the system refused to connect to the share as a guest,
+// which is how the files are written.
+inline constexpr const char* kGuestRefused =
+    "Please check hard drives.\nWindows refuses guest access to the device's share, so the "
+    "files could not be written. Have an administrator allow insecure guest logons (Group "
+    "Policy: Lanman Workstation, \"Enable insecure guest logons\"), then try again.";
 inline constexpr const char* kNoHardDrives =
     "No hard drives were detected.\nPlease verify that the hard drives are properly connected "
     "before continuing.";

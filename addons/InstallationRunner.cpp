@@ -18,6 +18,7 @@ void InstallationRunner::OnTimer(int timerId, LoadingView& view) {
   // The outcome is this run's alone: a code page without files writes nothing,
   // and a failure of an earlier installation must not count against it.
   context_.state.lastWriteFailed = 0;
+  context_.state.guestRefused = 0;
   context_.operations.SendTextCommand(kCommandPrepare, "rw");
   FindShareName();
   // A share answer that names neither system share gives no place to write to:
@@ -79,7 +80,8 @@ void InstallationRunner::Fail(int timerId, LoadingView& view) {
   view.CloseDialog();
   view.StopTimer(timerId == kBitTorrentTimer ? kBitTorrentTimer : kLanguageTimer);
   context_.operations.SendTextCommand(kCommandStop, "stop");
-  context_.messages.Show(text::kCheckHardDrives, text::kNoCaption, settings::MessageIcon::None);
+  context_.messages.Show(context_.state.guestRefused ? text::kGuestRefused : text::kCheckHardDrives,
+                         text::kNoCaption, settings::MessageIcon::None);
 }
 
 }  // namespace tarvix::addons

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "addons/AddonMessages.h"
 #include "addons/PayloadCatalogue.h"
 #include "protocol/FixedText.h"
 #include "tests/addons/AddonHarness.h"
@@ -169,6 +170,23 @@ TEST(InstallationRunner, AFailureOnTheSecondFileKeepsTheFirstAndWritesNoThird) {
   EXPECT_EQ(h.messages.shown[0].caption, "");
   EXPECT_EQ(h.messages.shown[0].icon, settings::MessageIcon::None);
   EXPECT_EQ(h.state.lastWriteFailed, 1);
+}
+
+// Windows refused the guest connection the files are written through: the
+// message says so, and what to do.
+TEST(InstallationRunner, ARefusedGuestIsNamedInTheFailure) {
+  AddonHarness h;
+  h.drives.SetDefaultConnectResult(platform::DriveResult::GuestAccessBlocked);
+  h.files.Refuse(R"(\\10.77.1.2\HDD_1\.systemfile\.codepages\codepage.866)");
+  Install(h, false);
+  EXPECT_EQ(h.messages.Texts(), std::vector<std::string>{text::kGuestRefused});
+  EXPECT_EQ(h.operations.Sent(), (std::vector<std::string>{"10 rw", "13 stop"}));
+
+  // The next run starts afresh: a plain failure says only the plain words.
+  h.drives.SetDefaultConnectResult(platform::DriveResult::Unreachable);
+  h.messages.shown.clear();
+  Install(h, false);
+  EXPECT_EQ(h.messages.Texts(), std::vector<std::string>{text::kCheckHardDrives});
 }
 
 // The outcome is the run's own: an earlier failure does not fail a code page
