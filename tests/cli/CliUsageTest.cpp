@@ -95,7 +95,11 @@ const UsageCase kCases[] = {
      {"--version"},
      0,
      Stream::Out,
-     std::string("tarvix ") + TARVIX_VERSION + kBuildKind + "\n",
+     std::string("tarvix ") + TARVIX_VERSION + kBuildKind + "\n" +
+         "Copyright (C) 2026 The Tarvix Storage Utility developers\n"
+         "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n",
      ""},
     {"DiscoverHelp",
      {"discover", "--help"},

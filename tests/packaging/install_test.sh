@@ -76,9 +76,13 @@ complete_words() {
 }
 
 check_texts() {
-  # A build with stand-in add-on payloads says so after the version.
-  [[ $(tool --version) =~ ^"tarvix $version"( \(stand-in payloads\))?$ ]] ||
-    fail "installed tool says '$(tool --version)'"
+  # A build with stand-in add-on payloads says so after the version; the
+  # licence follows, as GNU programs state theirs.
+  local said
+  said=$(tool --version)
+  [[ ${said%%$'\n'*} =~ ^"tarvix $version"( \(stand-in payloads\))?$ &&
+    $said == *$'\nLicense GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n'* ]] ||
+    fail "installed tool says '$said'"
   local page warnings
   for page in tarvix tarvix-storage-utility; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/man1/$page.1.gz" 2>&1 >/dev/null)
@@ -114,6 +118,8 @@ check_validators() {
   appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml || fail "appstreamcli refused the metadata"
   grep -q "<release version=\"$version\"" "$share"/metainfo/*.metainfo.xml ||
     fail "the metadata has no release $version"
+  grep -q "<project_license>GPL-3.0-or-later</project_license>" "$share"/metainfo/*.metainfo.xml ||
+    fail "the metadata names another licence"
 }
 
 # ufw's profile reader (as `ufw app info` and `ufw allow` read

@@ -125,10 +125,13 @@ registry_entry() {
     "$prefix/system.reg" || { echo "the entry is in the 32-bit view"; return 1; }
 }
 
+# The version line, then the licence.
 tool_version() {
   local out
   out=$(wine_in_prefix "$windows_dir\\tarvix.exe" --version | tr -d '\r')
-  [[ $out =~ ^"tarvix $version"( \(stand-in payloads\))?$ ]] || { echo "the tool says '$out'"; return 1; }
+  [[ ${out%%$'\n'*} =~ ^"tarvix $version"( \(stand-in payloads\))?$ &&
+    $out == *$'\nLicense GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n'* ]] ||
+    { echo "the tool says '$out'"; return 1; }
 }
 
 # The installed window shows within two minutes (the first start in a prefix

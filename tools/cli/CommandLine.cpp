@@ -8,6 +8,13 @@
 namespace tarvix::cli {
 namespace {
 
+// The licence as GNU programs state it, after the version line.
+constexpr const char* kLicenceText =
+    "Copyright (C) 2026 The Tarvix Storage Utility developers\n"
+    "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
 bool IsHelp(const std::string& a) { return a == "--help" || a == "-h"; }
 
 Request Answer(int status) { return Request{nullptr, status}; }
@@ -31,7 +38,7 @@ Request ReadToolOption(const CliArgs& args, std::ostream& out, std::ostream& err
 }  // namespace
 
 std::string VersionText() {
-  return std::string("tarvix ") + TARVIX_VERSION + addons::BuildKindSuffix() + "\n";
+  return std::string("tarvix ") + TARVIX_VERSION + addons::BuildKindSuffix() + "\n" + kLicenceText;
 }
 
 Request ReadCommandLine(const CliArgs& args, std::ostream& out, std::ostream& err) {

@@ -18,7 +18,8 @@ struct Request {
 Request ReadCommandLine(const CliArgs& args, std::ostream& out, std::ostream& err);
 
 // "tarvix 5.1.0.3\n", or "tarvix 5.1.0.3 (stand-in payloads)\n" for a build that
-// carries stand-ins of the add-on payloads.
+// carries stand-ins of the add-on payloads, then the copyright and the licence
+// (GPL-3.0-or-later) in four lines.
 std::string VersionText();
 
 }  // namespace tarvix::cli
