@@ -15,9 +15,8 @@ using Answer = FirewallFacts::Answer;
 
 constexpr const char* kFirewallName = "Windows Defender Firewall";
 constexpr const char* kHowToOpen =
-    "run the setup program again, or as administrator: netsh advfirewall firewall add rule "
-    "name=\"Tarvix Storage Utility\" dir=in action=allow protocol=UDP localport=13579 "
-    "remoteip=localsubnet";
+    "run the setup program again, which adds an inbound rule for UDP port 13579 for each "
+    "program, or have an administrator add them as the zip's README.txt shows";
 
 // CLSID_NetFwPolicy2 and IID_INetFwPolicy2, spelt out so that no GUID library
 // needs to define them.
