@@ -114,6 +114,13 @@ TEST(WNetDriveServiceCallTest, TheCallGetsTheRequestAsItIs) {
       // Before writing files: no drive, for this session only.
       {{'\0', share, "", std::string(), false, false},
        "owner 0 type 0 local null" + remote + R"( user "" password "" flags 0)"},
+      // Volume names outside ASCII reach the call whole, whatever the ANSI code page.
+      {{'M', "\\\\10.77.1.2\\M\xC3\xBCsik", "", std::string(), true, false},
+       "owner 0 type 1 local \"M:\" remote \"\\\\10.77.1.2\\M\xC3\xBCsik\" provider null "
+       "user \"\" password \"\" flags 1"},
+      {{'N', "\\\\10.77.1.2\\\xE9\x9F\xB3\xE6\xA5\xBD", "", std::string(), true, false},
+       "owner 0 type 1 local \"N:\" remote \"\\\\10.77.1.2\\\xE9\x9F\xB3\xE6\xA5\xBD\" provider "
+       "null user \"\" password \"\" flags 1"},
   };
   for (const Case& c : cases) {
     RecordedCalls calls;
