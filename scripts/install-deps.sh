@@ -6,7 +6,8 @@
 set -euo pipefail
 
 if [[ ${1:-} == windows ]]; then
-  PACKAGES=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix wine wine64 googletest iproute2 nsis zip unzip)
+  PACKAGES=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix wine wine64 googletest iproute2 nsis zip unzip
+    fonts-wqy-microhei)
 else
   PACKAGES=(
     cmake ninja-build g++ clang clang-format libclang-rt-14-dev pkg-config
@@ -14,7 +15,7 @@ else
     qt6-base-dev libgl-dev libsmbclient-dev
     samba smbclient iproute2 nftables xvfb xauth xdotool imagemagick python3 procps
     dbus at-spi2-core python3-pyatspi
-    fonts-liberation2 fonts-wine
+    fonts-liberation2 fonts-wine fonts-wqy-microhei
     dpkg-dev file lintian man-db desktop-file-utils appstream
     # The firewalls' own readers of the installed profile and service. ufw is
     # installed disabled (ENABLED=no) and changes no rule; python3-firewall is
