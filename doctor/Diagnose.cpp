@@ -25,15 +25,13 @@ InterfaceReport SlotReport(const Network& network, const DiscoveryTally& tally, 
     entry.requestSent = tally[static_cast<size_t>(slot)].requestSent;
     entry.read = tally[static_cast<size_t>(slot)];
   }
-  entry.read[ReplyFate::Malformed] += network.UnreadableDatagrams(slot);
   return entry;
 }
 
 // Every address the system lists, matched to the slot that holds it; slots whose
 // address the list does not hold (a fallback address) come last.
 std::vector<InterfaceReport> MatchInterfaces(const Network& network, const DiscoveryTally& tally,
-                                             std::vector<LocalInterface> listed,
-                                             const std::vector<int>& unreadableBefore) {
+                                             std::vector<LocalInterface> listed) {
   const InterfaceTable& table = network.Interfaces();
   std::vector<bool> matched(static_cast<size_t>(table.count), false);
   std::vector<InterfaceReport> out;
@@ -60,9 +58,6 @@ std::vector<InterfaceReport> MatchInterfaces(const Network& network, const Disco
     local.loopback = local.address.rfind("127.", 0) == 0;
     out.push_back(SlotReport(network, tally, i, std::move(local)));
   }
-  for (InterfaceReport& entry : out)
-    if (entry.Searched())
-      entry.read[ReplyFate::Malformed] -= unreadableBefore[static_cast<size_t>(entry.slot)];
   return out;
 }
 
@@ -71,16 +66,11 @@ std::vector<InterfaceReport> MatchInterfaces(const Network& network, const Disco
 Diagnosis Diagnose(Protocol& protocol, SocketApi& sockets,
                    const platform::FirewallProbe& firewall) {
   const Network& network = protocol.network;
-  // Datagrams that could not be read count only when this round met them.
-  std::vector<int> unreadableBefore(kMaxInterfaces, 0);
-  for (int i = 0; i < network.Interfaces().count; ++i)
-    unreadableBefore[static_cast<size_t>(i)] = network.UnreadableDatagrams(i);
   DiscoveryTally tally;
   protocol.Search(&tally);
 
   Diagnosis diagnosis;
-  diagnosis.interfaces =
-      MatchInterfaces(network, tally, sockets.ListInterfaces(), unreadableBefore);
+  diagnosis.interfaces = MatchInterfaces(network, tally, sockets.ListInterfaces());
   for (const DeviceNode& node : protocol.devices) {
     DeviceReport device{std::string(FieldText(node.name)),    std::string(FieldText(node.address)),
                         std::string(FieldText(node.netmask)), std::string(FieldText(node.gateway)),

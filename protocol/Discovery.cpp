@@ -64,6 +64,10 @@ void DiscoverDevices(Network& network, DeviceList& devices, uint8_t selectorA, u
   if (tally) tally->assign(static_cast<size_t>(count), InterfaceTally{});
   if (count == 0) return;
   const Network::Waiting waiting(network);
+  // Datagrams the sockets could not read never reach Examine; they count as
+  // malformed when this round met them.
+  int unreadableBefore[kMaxInterfaces]{};
+  for (int i = 0; i < count; ++i) unreadableBefore[i] = network.UnreadableDatagrams(i);
   uint8_t request[kRequestBufferSize];
   size_t length = BuildDiscoverRequest(network.Id(), request);
   for (int i = 0; i < count; ++i) {
@@ -86,7 +90,11 @@ void DiscoverDevices(Network& network, DeviceList& devices, uint8_t selectorA, u
     network.PollReceive(all, collect);
   }
   replies.AppendTo(devices);
-  if (tally) CountListed(devices, *tally);
+  if (!tally) return;
+  CountListed(devices, *tally);
+  for (int i = 0; i < count; ++i)
+    (*tally)[static_cast<size_t>(i)][ReplyFate::Malformed] +=
+        network.UnreadableDatagrams(i) - unreadableBefore[i];
 }
 
 }  // namespace tarvix

@@ -11,7 +11,7 @@ enum class ReplyFate {
   Repeat,       // its address was listed already, by an earlier datagram
   Refused,      // not a discovery reply, or selector bytes the search does not take
   OtherClient,  // a discovery reply to another program's request
-  Malformed,    // too short for its fields, or unreadable
+  Malformed,    // too short for its fields, or unreadable by the socket
 };
 inline constexpr size_t kReplyFates = 5;
 

@@ -55,6 +55,7 @@ TEST_F(DiscoveryTest, SelectorsRepeatsAndFirstInterfaceWins) {
   std::vector<uint8_t> cut = DiscoveryReplyBytes(2, kClientId, Device("cut", 16));
   cut.resize(40);  // ends before its name
   sockets.Queue(0, cut);
+  sockets.QueueOversize(1);  // longer than the receive area: the socket cannot read it
   DiscoveryTally tally;
   protocol.Search(&tally);
   EXPECT_EQ(Listed(), (std::vector<std::string>{"basic@10.77.1.10#0", "ext@10.77.1.11#0",
@@ -62,7 +63,7 @@ TEST_F(DiscoveryTest, SelectorsRepeatsAndFirstInterfaceWins) {
   // What became of each datagram: listed, repeated, refused, another's, malformed.
   ASSERT_EQ(tally.size(), 2u);
   EXPECT_EQ(tally[0].fates, (std::array<int, kReplyFates>{2, 1, 2, 1, 1}));
-  EXPECT_EQ(tally[1].fates, (std::array<int, kReplyFates>{1, 1, 0, 0, 0}));
+  EXPECT_EQ(tally[1].fates, (std::array<int, kReplyFates>{1, 1, 0, 0, 1}));
   EXPECT_TRUE(tally[0].requestSent && tally[1].requestSent);
   const DeviceNode* n = protocol.devices.FindByAddress("10.77.1.12");
   const DeviceNode* extended = protocol.devices.FindByAddress("10.77.1.11");
