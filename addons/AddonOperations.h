@@ -5,16 +5,15 @@
 namespace tarvix::addons {
 
 // The protocol operations the add-on flows use, on the session's selected
-// device; each returns 1 on success and 0 on failure, and stores its value in
-// the session.
+// device; each says whether it succeeded, and stores its value in the session.
 class AddonOperations {
  public:
   virtual ~AddonOperations() = default;
-  virtual int QueryIdeOk() = 0;
-  virtual int QueryCodepage() = 0;
-  virtual int QueryShareName() = 0;
-  virtual int QueryBtFirmware() = 0;
-  virtual int SendTextCommand(std::uint8_t command, std::string_view text) = 0;
+  [[nodiscard]] virtual bool QueryIdeOk() = 0;
+  [[nodiscard]] virtual bool QueryCodepage() = 0;
+  [[nodiscard]] virtual bool QueryShareName() = 0;
+  [[nodiscard]] virtual bool QueryBtFirmware() = 0;
+  [[nodiscard]] virtual bool SendTextCommand(std::uint8_t command, std::string_view text) = 0;
 };
 
 // The text commands of an installation.

@@ -18,12 +18,12 @@ struct Answer {
 // session field first (so an unanswered question reads as 0, not as an old
 // value), queries, pauses `pauseMs`, and stops once `enough` is content.
 template <std::size_t N>
-Answer AskDevice(AddonContext& context, int (AddonOperations::*query)(), char (&field)[N],
+Answer AskDevice(AddonContext& context, bool (AddonOperations::*query)(), char (&field)[N],
                  int tries, int pauseMs, const std::function<bool(const Answer&)>& enough) {
   Answer answer{0, false};
   for (int attempt = 0; attempt < tries; ++attempt) {
     CopyField(field, "");
-    answer.answered = (context.operations.*query)() != 0;
+    answer.answered = (context.operations.*query)();
     context.clock.Pause(pauseMs);
     answer.value = LeadingNumber(FieldText(field));
     if (enough(answer)) break;

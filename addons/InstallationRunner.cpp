@@ -19,7 +19,7 @@ void InstallationRunner::OnTimer(int timerId, LoadingView& view) {
   // and a failure of an earlier installation must not count against it.
   context_.state.lastWriteFailed = 0;
   context_.state.guestRefused = 0;
-  context_.operations.SendTextCommand(kCommandPrepare, "rw");
+  Tell(kCommandPrepare, "rw");
   FindShareName();
   // A share answer that names neither system share gives no place to write to:
   // nothing is written and the device is told to stop.
@@ -38,10 +38,17 @@ void InstallationRunner::OnTimer(int timerId, LoadingView& view) {
   view.StopTimer(timerId);
 }
 
+// The device's acknowledgement cannot be matched until LAN settings were applied in
+// this run, so it never decides anything: the installation goes on either way.
+void InstallationRunner::Tell(std::uint8_t command, std::string_view text) {
+  static_cast<void>(context_.operations.SendTextCommand(command, text));
+}
+
 void InstallationRunner::FindShareName() {
   for (int attempt = 0; attempt < kShareQueryTries; ++attempt) {
     CopyField(context_.session.shareName, "");
-    context_.operations.QueryShareName();
+    // An unanswered query leaves the name empty, which the test below turns down.
+    static_cast<void>(context_.operations.QueryShareName());
     if (IsSystemShare(FieldText(context_.session.shareName))) return;
   }
 }
@@ -53,7 +60,7 @@ bool InstallationRunner::InstallBitTorrent(const Destination& destination) {
                       payload.stagingFile, destination.PathOf(host_, payload.file)))
       return false;
   }
-  context_.operations.SendTextCommand(kCommandBitTorrent, "BT");
+  Tell(kCommandBitTorrent, "BT");
   return true;
 }
 
@@ -68,7 +75,7 @@ bool InstallationRunner::InstallLanguage(const Destination& destination) {
       return false;
   }
   CopyField(context_.session.codepage, codepage);
-  context_.operations.SendTextCommand(kCommandCodepage, codepage);
+  Tell(kCommandCodepage, codepage);
   return true;
 }
 
@@ -79,7 +86,7 @@ void InstallationRunner::Fail(int timerId, LoadingView& view) {
   context_.state.lastWriteFailed = 1;
   view.CloseDialog();
   view.StopTimer(timerId == kBitTorrentTimer ? kBitTorrentTimer : kLanguageTimer);
-  context_.operations.SendTextCommand(kCommandStop, "stop");
+  Tell(kCommandStop, "stop");
   context_.messages.Show(context_.state.guestRefused ? text::kGuestRefused : text::kCheckHardDrives,
                          text::kNoCaption, settings::MessageIcon::None);
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "addons/AddonContext.h"
 #include "addons/Destination.h"
@@ -38,6 +40,7 @@ class InstallationRunner {
   void OnTimer(int timerId, LoadingView& view);
 
  private:
+  void Tell(std::uint8_t command, std::string_view text);
   void FindShareName();
   bool InstallBitTorrent(const Destination& destination);
   bool InstallLanguage(const Destination& destination);

@@ -9,11 +9,11 @@ class ProtocolAddonOperations final : public AddonOperations {
  public:
   explicit ProtocolAddonOperations(DeviceCommands& commands) : commands_(commands) {}
 
-  int QueryIdeOk() override { return commands_.QueryIdeOk(); }
-  int QueryCodepage() override { return commands_.QueryCodepage(); }
-  int QueryShareName() override { return commands_.QueryShareName(); }
-  int QueryBtFirmware() override { return commands_.QueryBtFirmware(); }
-  int SendTextCommand(std::uint8_t command, std::string_view text) override {
+  bool QueryIdeOk() override { return commands_.QueryIdeOk(); }
+  bool QueryCodepage() override { return commands_.QueryCodepage(); }
+  bool QueryShareName() override { return commands_.QueryShareName(); }
+  bool QueryBtFirmware() override { return commands_.QueryBtFirmware(); }
+  bool SendTextCommand(std::uint8_t command, std::string_view text) override {
     return commands_.SendTextCommand(command, text);
   }
 

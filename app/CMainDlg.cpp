@@ -3,22 +3,18 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QRegularExpression>
 
 #include "app/CIpAddressCtrl.h"
 #include "app/COperationScope.h"
 #include "app/CStorageUtilityApp.h"
 #include "app/ControlIds.h"
+#include "app/MainDlgTemplate.h"
 #include "app/WindowShape.h"
 #include "protocol/FixedText.h"
 #include "protocol/Protocol.h"
-#include "res/SkinArt.h"
 #include "settings/DeviceSettings.h"  // complete types for the constructor's cleanup path
 #include "skin/CSkinButton.h"
 #include "skin/CSkinListCtrl.h"
-#include "skin/DialogUnits.h"
-#include "skin/SkinAccessibility.h"
 #include "skin/SkinBitmaps.h"
 #include "skin/SkinFonts.h"
 
@@ -36,76 +32,26 @@ CSkinDialog::Settings MainWindowSkin() {
   return skin;
 }
 
-// The template runs "Gateway :" two units into its address field: a label ends
-// where the control it names begins, which still leaves room for its text.
-QRect EndBefore(QRect label, const QRect& next) {
-  if (label.intersects(next) && next.left() > label.left()) label.setRight(next.left() - 1);
-  return label;
-}
-
-// The name a label gives the control it stands before. The template spaces out
-// "I P" for its look; read aloud it is the abbreviation, so letters standing
-// alone are closed up.
-QString SpokenLabel(const QString& text) {
-  static const QRegularExpression spacedLetters(QStringLiteral("(?<=\\b\\w) (?=\\w\\b)"));
-  return QString(text).remove(spacedLetters);
-}
-
-// A list is named after the section heading of the background above it.
-QString HeadingAbove(const QRect& area) {
-  QString title;
-  int nearest = -1;
-  for (const tarvix::res::ArtHeading& heading : tarvix::res::MainWindowHeadings()) {
-    const int bottom = heading.rule.bottom();
-    if (bottom < area.top() && bottom > nearest) {
-      nearest = bottom;
-      title = heading.title;
-    }
-  }
-  return title;
-}
-
-// The order in which Tab walks the controls: the sections from the top, in each
-// the left column, then the right one, then the bottom strip and the title
-// buttons. Controls that are hidden or disabled are passed over.
-constexpr int kTabOrder[] = {
-    kDeviceList,  kSearchButton, kWebButton,    kPortCombo,      kLanguageButton,
-    kBtButton,    kWidgetButton, kAddressField, kNetmaskField,   kGatewayField,
-    kDhcpCombo,   kApplyButton,  kVolumeList,   kDriveCombo,     kMapButton,
-    kUnmapButton, kAboutButton,  kExitButton,   kMinimizeButton, kCloseButton,
-};
-
 QString FromBytes(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
 
-// The buttons in the order of the window's members.
+// The buttons in the order of the window's template.
 const CMainDlg::ButtonRow CMainDlg::kButtons[] = {
-    {kExitButton, &CMainDlg::exitButton_, tarvix::skin::kFaceExit, tarvix::skin::kFaceExitLit,
-     &CMainDlg::OnExit},
-    {kAboutButton, &CMainDlg::aboutButton_, tarvix::skin::kFaceAbout, tarvix::skin::kFaceAboutLit,
-     &CMainDlg::OnAbout},
-    {kApplyButton, &CMainDlg::applyButton_, tarvix::skin::kFaceApply, tarvix::skin::kFaceApplyLit,
-     &CMainDlg::OnApply},
-    {kBtButton, &CMainDlg::btButton_, tarvix::skin::kFaceBitTorrent,
-     tarvix::skin::kFaceBitTorrentLit, &CMainDlg::OnBitTorrent},
-    {kCloseButton, &CMainDlg::closeButton_, tarvix::skin::kFaceClose, tarvix::skin::kFaceCloseLit,
-     &CMainDlg::reject},
-    {kMinimizeButton, &CMainDlg::minimizeButton_, tarvix::skin::kFaceMinimize,
-     tarvix::skin::kFaceMinimizeLit, &CMainDlg::OnMinimize},
-    {kLanguageButton, &CMainDlg::languageButton_, tarvix::skin::kFaceLanguage,
-     tarvix::skin::kFaceLanguageLit, &CMainDlg::OnLanguage},
-    {kWebButton, &CMainDlg::webButton_, tarvix::skin::kFaceWeb, tarvix::skin::kFaceWebLit,
-     &CMainDlg::OnWebManagement},
-    {kUnmapButton, &CMainDlg::unmapButton_, tarvix::skin::kFaceDisconnect,
-     tarvix::skin::kFaceDisconnectLit, &CMainDlg::OnUnmapDrive},
-    {kMapButton, &CMainDlg::mapButton_, tarvix::skin::kFaceConnect, tarvix::skin::kFaceConnectLit,
-     &CMainDlg::OnMapDrive},
-    {kWidgetButton, &CMainDlg::widgetButton_, 0, 0, &CMainDlg::OnWidget},
-    {kSearchButton, &CMainDlg::searchButton_, tarvix::skin::kFaceSearch,
-     tarvix::skin::kFaceSearchLit, &CMainDlg::OnSearch},
+    {kExitButton, kFaceExit, kFaceExitLit, &CMainDlg::OnExit},
+    {kAboutButton, kFaceAbout, kFaceAboutLit, &CMainDlg::OnAbout},
+    {kApplyButton, kFaceApply, kFaceApplyLit, &CMainDlg::OnApply},
+    {kBtButton, kFaceBitTorrent, kFaceBitTorrentLit, &CMainDlg::OnBitTorrent},
+    {kCloseButton, kFaceClose, kFaceCloseLit, &CMainDlg::reject},
+    {kMinimizeButton, kFaceMinimize, kFaceMinimizeLit, &CMainDlg::OnMinimize},
+    {kLanguageButton, kFaceLanguage, kFaceLanguageLit, &CMainDlg::OnLanguage},
+    {kWebButton, kFaceWeb, kFaceWebLit, &CMainDlg::OnWebManagement},
+    {kUnmapButton, kFaceDisconnect, kFaceDisconnectLit, &CMainDlg::OnUnmapDrive},
+    {kMapButton, kFaceConnect, kFaceConnectLit, &CMainDlg::OnMapDrive},
+    {kWidgetButton, 0, 0, &CMainDlg::OnWidget},
+    {kSearchButton, kFaceSearch, kFaceSearchLit, &CMainDlg::OnSearch},
 };
 
 CMainDlg::CMainDlg(tarvix::Protocol& protocol, tarvix::platform::DriveService& drives,
@@ -115,108 +61,25 @@ CMainDlg::CMainDlg(tarvix::Protocol& protocol, tarvix::platform::DriveService& d
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   resize(kMainWindowSize);
   setFont(tarvix::skin::TemplateFont());
-  CreateControls();
+  controls_ = BuildMainDlgControls(*this);
   ConnectHandlers();
 }
 
-void CMainDlg::CreateControls() {
-  QWidget* label = nullptr;  // the last label, until the control it names is placed
-  for (const TemplateControl& control : MainDialogTemplate().controls) {
-    QWidget* widget = CreateControl(control);
-    QRect area = DluToPixels(control.x, control.y, control.w, control.h);
-    // A drop-down's template height is that of its open list; closed, the box keeps
-    // its own height.
-    if (control.kind == ControlKind::DropDown) area.setHeight(widget->sizeHint().height());
-    // "Netmask :" and "Receive DHCP :" need a few pixels more than the template
-    // gives them even in Arial's widths (a Windows label wraps its colon out of
-    // sight there), so a label grows to its text, into the free space before the
-    // control that follows it.
-    if (control.kind == ControlKind::Label)
-      area.setWidth(qMax(area.width(), widget->sizeHint().width()));
-    widget->setGeometry(area);
-    if (label) {
-      label->setGeometry(EndBefore(label->geometry(), area));
-      NameByLabel(static_cast<QLabel*>(label), widget);
-      label = nullptr;
-    }
-    if (control.kind == ControlKind::Label) label = widget;
-    if (control.id != kNoId) {
-      widget->setProperty(kControlIdProperty, control.id);
-      widget->setObjectName(QStringLiteral("ctl%1").arg(control.id));
-    }
-    if (!control.visible) widget->setVisible(false);
-  }
-  for (CSkinListCtrl* list : {deviceList_, volumeList_})
-    list->setAccessibleName(HeadingAbove(list->geometry()));
-  SetTabOrder();
-}
-
-void CMainDlg::NameByLabel(QLabel* label, QWidget* control) {
-  const QString name = SpokenLabel(label->text());
-  tarvix::skin::NameByLabel(label, control, name);
-  if (auto* field = qobject_cast<CIpAddressCtrl*>(control)) field->SetAccessibleLabel(name);
-}
-
-void CMainDlg::SetTabOrder() {
-  QWidget* previous = nullptr;
-  for (int id : kTabOrder) {
-    QWidget* control = Control(id);
-    if (previous) setTabOrder(previous, control);
-    previous = control;
-  }
-}
-
-QWidget* CMainDlg::CreateControl(const TemplateControl& control) {
-  switch (control.kind) {
-    case ControlKind::List: {
-      auto* list = new CSkinListCtrl(this);
-      (control.id == kDeviceList ? deviceList_ : volumeList_) = list;
-      return list;
-    }
-    case ControlKind::AddressField: {
-      auto* field = new CIpAddressCtrl(this);
-      if (control.id == kAddressField) addressField_ = field;
-      if (control.id == kNetmaskField) netmaskField_ = field;
-      if (control.id == kGatewayField) gatewayField_ = field;
-      return field;
-    }
-    case ControlKind::Label: return new QLabel(QString::fromLatin1(control.text), this);
-    case ControlKind::DropDown: {
-      auto* combo = new QComboBox(this);
-      const QString items = QString::fromLatin1(control.text);
-      if (!items.isEmpty()) combo->addItems(items.split(QLatin1Char('\n')));
-      // A drop-down made from a template starts without a selection.
-      combo->setCurrentIndex(-1);
-      combo->setMaxVisibleItems(qMax(1, DluToPixelsY(control.h) / 16));
-      if (control.id == kPortCombo) portCombo_ = combo;
-      if (control.id == kDhcpCombo) dhcpCombo_ = combo;
-      if (control.id == kDriveCombo) driveCombo_ = combo;
-      return combo;
-    }
-    case ControlKind::Button: break;
-  }
-  auto* button = new CSkinButton(this);
-  for (const ButtonRow& row : kButtons)
-    if (row.id == control.id) this->*row.member = button;
-  return button;
-}
-
-QWidget* CMainDlg::Control(int id) const {
-  return findChild<QWidget*>(QStringLiteral("ctl%1").arg(id), Qt::FindDirectChildrenOnly);
-}
+QWidget* CMainDlg::Control(int id) const { return FindControl(*this, id); }
 
 void CMainDlg::ConnectHandlers() {
   for (const ButtonRow& row : kButtons) {
     // A click that arrives while an operation runs would cut into it: it is dropped.
-    connect(this->*row.member, &QAbstractButton::clicked, this, [this, handler = row.handler] {
-      if (!operations_.IsBusy()) (this->*handler)();
-    });
+    connect(controls_.Button(row.id), &QAbstractButton::clicked, this,
+            [this, handler = row.handler] {
+              if (!operations_.IsBusy()) (this->*handler)();
+            });
   }
-  connect(deviceList_, &CSkinListCtrl::Clicked, this, [this] {
+  connect(controls_.deviceList, &CSkinListCtrl::Clicked, this, [this] {
     if (!operations_.IsBusy()) OnClickDeviceList();
   });
   // Only a choice by the user counts; selecting by program stays silent.
-  connect(dhcpCombo_, &QComboBox::activated, this, [this] { OnDhcpChoice(); });
+  connect(controls_.dhcpCombo, &QComboBox::activated, this, [this] { OnDhcpChoice(); });
 }
 
 void CMainDlg::setVisible(bool visible) {
@@ -234,29 +97,31 @@ void CMainDlg::OnInitDialog() {
   setWindowIcon(icon_);
   deviceListFont_ = tarvix::skin::ListFont();
   volumeListFont_ = tarvix::skin::ListFont();
-  deviceList_->AttachScrollBars();
-  volumeList_->AttachScrollBars();
+  controls_.deviceList->AttachScrollBars();
+  controls_.volumeList->AttachScrollBars();
   SetUpLists();
   SetButtonFaces();
   RefreshMappedDrives();
   FillDriveLetterCombo();
   OnSearch();
-  deviceSelected_ = 0;
+  selection_.ClearDeviceSelected();
 }
 
 void CMainDlg::SetUpLists() {
-  deviceList_->SetFullRowSelect(true);
-  deviceList_->setFont(deviceListFont_);
-  deviceList_->InsertColumn(0, QStringLiteral("Name"), 94);
-  deviceList_->InsertColumn(1, QStringLiteral("IP"), 85);
-  deviceList_->InsertColumn(2, QStringLiteral("Netmask"), 85);
-  deviceList_->InsertColumn(3, QStringLiteral("Gateway"), 85);
-  volumeList_->SetFullRowSelect(true);
-  volumeList_->setFont(volumeListFont_);
-  volumeList_->InsertColumn(0, QStringLiteral("Volume Name"), 120);
-  volumeList_->InsertColumn(1, QStringLiteral("Location"), 111);
-  deviceList_->SetTextColor(Qt::black);
-  volumeList_->SetTextColor(Qt::black);
+  CSkinListCtrl* devices = controls_.deviceList;
+  CSkinListCtrl* volumes = controls_.volumeList;
+  devices->SetFullRowSelect(true);
+  devices->setFont(deviceListFont_);
+  devices->InsertColumn(0, QStringLiteral("Name"), 94);
+  devices->InsertColumn(1, QStringLiteral("IP"), 85);
+  devices->InsertColumn(2, QStringLiteral("Netmask"), 85);
+  devices->InsertColumn(3, QStringLiteral("Gateway"), 85);
+  volumes->SetFullRowSelect(true);
+  volumes->setFont(volumeListFont_);
+  volumes->InsertColumn(0, QStringLiteral("Volume Name"), 120);
+  volumes->InsertColumn(1, QStringLiteral("Location"), 111);
+  devices->SetTextColor(Qt::black);
+  volumes->SetTextColor(Qt::black);
 }
 
 void CMainDlg::SetButtonFaces() {
@@ -264,29 +129,39 @@ void CMainDlg::SetButtonFaces() {
   // widget button has no faces: it stays a flat fill.
   for (const ButtonRow& row : kButtons) {
     if (row.normalFace == 0) continue;
-    (this->*row.member)->SetFaces(row.normalFace, row.litFace, row.litFace, row.normalFace);
+    controls_.Button(row.id)->SetFaces(row.normalFace, row.litFace, row.litFace, row.normalFace);
   }
 }
 
 void CMainDlg::OnSearch() {
   COperationScope operation(operations_);
-  deviceList_->DeleteAllItems();
-  volumeList_->DeleteAllItems();
-  portCombo_->clear();
-  portCombo_->setEnabled(false);
-  addressField_->ClearAddress();
-  netmaskField_->ClearAddress();
-  gatewayField_->ClearAddress();
-  searchButton_->setEnabled(false);
+  controls_.deviceList->DeleteAllItems();
+  controls_.volumeList->DeleteAllItems();
+  controls_.portCombo->clear();
+  controls_.portCombo->setEnabled(false);
+  controls_.addressField->ClearAddress();
+  controls_.netmaskField->ClearAddress();
+  controls_.gatewayField->ClearAddress();
+  CSkinButton* search = controls_.Button(kSearchButton);
+  search->setEnabled(false);
   protocol_.Search();
-  searchButton_->setEnabled(true);
+  search->setEnabled(true);
+  ListDevices();
+  selection_.ClearDeviceSelected();
+}
+
+// Each row carries its device's key, the address the search found it at, so a
+// click finds the device without reading the row's texts.
+void CMainDlg::ListDevices() {
+  CSkinListCtrl& list = *controls_.deviceList;
   for (const tarvix::DeviceNode& node : protocol_.devices) {
-    int row = deviceList_->InsertItem(FromBytes(tarvix::FieldText(node.name)));
-    deviceList_->SetItemText(row, 1, FromBytes(tarvix::FieldText(node.address)));
-    deviceList_->SetItemText(row, 2, FromBytes(tarvix::FieldText(node.netmask)));
-    deviceList_->SetItemText(row, 3, FromBytes(tarvix::FieldText(node.gateway)));
+    const QString address = FromBytes(tarvix::FieldText(node.address));
+    const int row = list.InsertItem(FromBytes(tarvix::FieldText(node.name)));
+    list.SetItemText(row, 1, address);
+    list.SetItemText(row, 2, FromBytes(tarvix::FieldText(node.netmask)));
+    list.SetItemText(row, 3, FromBytes(tarvix::FieldText(node.gateway)));
+    list.topLevelItem(row)->setData(0, kDeviceKeyRole, address);
   }
-  deviceSelected_ = 0;
 }
 
 void CMainDlg::OnExit() {

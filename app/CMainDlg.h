@@ -6,18 +6,13 @@
 
 #include "app/CMainDlgAddons.h"
 #include "app/COperationState.h"
-#include "app/MainDlgTemplate.h"
+#include "app/MainDlgControls.h"
 #include "app/MappedDriveTable.h"
+#include "settings/DeviceSelection.h"
 #include "settings/SettingsServices.h"
 #include "skin/CSkinDialog.h"
 
-class CMainDlgLanForm;
-class CMainDlgPanelView;
-class CSkinButton;
 class CSkinListCtrl;
-class CIpAddressCtrl;
-class QComboBox;
-class QLabel;
 
 namespace tarvix {
 struct Protocol;
@@ -45,9 +40,8 @@ struct SettingsTalkers {
 
 }  // namespace tarvix::app
 
-// The program's one window: the device search, the details panel of the clicked
-// device, and the buttons that start every other function. The handlers of the
-// settings and add-on functions are hooks for their own classes to fill in.
+// The program's one window: it makes its controls, wires them to the flows that
+// decide what a click does, and keeps its own chrome (shape, keys, closing).
 class CMainDlg : public CSkinDialog {
   Q_OBJECT
 
@@ -84,63 +78,45 @@ class CMainDlg : public CSkinDialog {
   // What the settings and add-on flows work with.
   tarvix::Protocol& Protocol() { return protocol_; }
   tarvix::app::COperationState& Operations() { return operations_; }
-  int deviceSelected() const { return deviceSelected_; }
-  void setDeviceSelected(int value) { deviceSelected_ = value; }
-  const std::string& selectedHost() const { return selectedHost_; }
-  void setSelectedHost(const std::string& host) { selectedHost_ = host; }
-  const std::string& selectedModel() const { return selectedModel_; }
-  tarvix::app::MappedDriveTable& MappedDrives() { return mappedDrives_; }
+  tarvix::settings::DeviceSelection& Selection() { return selection_; }
+  const tarvix::settings::DeviceSelection& Selection() const { return selection_; }
+  const tarvix::app::MainDlgControls& Controls() const { return controls_; }
+  const tarvix::platform::SystemInfo& System() const { return system_; }
   // The control with a template id, or null: how tests and tools find a control,
   // as a user names it. The window's own code keeps its members.
   QWidget* Control(int id) const;
 
  protected:
-  // Hooks for the settings (apply, web, map, unmap) and add-on flows.
-  virtual void OnApply();
-  virtual void OnWebManagement();
-  virtual void OnMapDrive();
-  virtual void OnUnmapDrive();
-  virtual void OnAbout();
-  virtual void OnLanguage();
-  virtual void OnBitTorrent();
-  virtual void OnWidget();
-
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // The two adapters through which the settings flows read the address form and
-  // the details panel; they see the controls, nobody else does.
-  friend class ::CMainDlgLanForm;
-  friend class ::CMainDlgPanelView;
-
-  // One row per push button: its template id, its member, its faces (0: none) and
-  // what a click runs.
+  // One row per push button: its template id, its faces (0: none) and what a
+  // click runs.
   struct ButtonRow {
     int id;
-    CSkinButton* CMainDlg::*member;
     int normalFace;
     int litFace;
     void (CMainDlg::*handler)();
   };
   static const ButtonRow kButtons[];
 
-  void CreateControls();
-  QWidget* CreateControl(const tarvix::app::TemplateControl& control);
-  void NameByLabel(QLabel* label, QWidget* control);
-  void SetTabOrder();
   void ConnectHandlers();
   void OnInitDialog();
   void SetUpLists();
   void SetButtonFaces();
-  void ShowDevice(int row);
-  void FillPortCombo(const std::string& address, const std::string& netmask,
-                     const std::string& gateway, const std::string& dhcpFlag);
-  void SetDhcpChoice(const std::string& dhcpFlag);
-  void SetAddressFields(const std::string& address, const std::string& netmask,
-                        const std::string& gateway);
-  void SetAddressFieldsEnabled(bool enabled);
+  void ListDevices();
+
+  // The settings (apply, web, map, unmap) and add-on buttons.
+  void OnApply();
+  void OnWebManagement();
+  void OnMapDrive();
+  void OnUnmapDrive();
+  void OnAbout();
+  void OnLanguage();
+  void OnBitTorrent();
+  void OnWidget();
 
   tarvix::Protocol& protocol_;
   tarvix::platform::DriveService& drives_;
@@ -148,35 +124,12 @@ class CMainDlg : public CSkinDialog {
   tarvix::app::COperationState operations_;
   bool initialised_ = false;
 
-  // The members of the window, in the order of its template.
-  CSkinButton* exitButton_ = nullptr;
-  CSkinButton* aboutButton_ = nullptr;
-  CSkinButton* applyButton_ = nullptr;
-  CSkinButton* btButton_ = nullptr;
-  CSkinButton* closeButton_ = nullptr;
-  CSkinButton* minimizeButton_ = nullptr;
-  CSkinButton* languageButton_ = nullptr;
-  CSkinButton* webButton_ = nullptr;
-  CSkinButton* unmapButton_ = nullptr;
-  CSkinButton* mapButton_ = nullptr;
-  CSkinButton* widgetButton_ = nullptr;
-  CSkinButton* searchButton_ = nullptr;
-  QComboBox* portCombo_ = nullptr;
-  QComboBox* dhcpCombo_ = nullptr;
-  QComboBox* driveCombo_ = nullptr;
-  CSkinListCtrl* volumeList_ = nullptr;
-  CSkinListCtrl* deviceList_ = nullptr;
-  CIpAddressCtrl* addressField_ = nullptr;
-  CIpAddressCtrl* netmaskField_ = nullptr;
-  CIpAddressCtrl* gatewayField_ = nullptr;
-  int deviceSelected_ = 0;
+  tarvix::app::MainDlgControls controls_;
   QIcon icon_;
-  std::string selectedModel_;
   QFont deviceListFont_;
   QFont volumeListFont_;
 
-  // Owned by the details panel for the whole run.
-  std::string selectedHost_;
+  tarvix::settings::DeviceSelection selection_;
   tarvix::app::MappedDriveTable mappedDrives_;
 
   // The settings flows and, when none were put in, the window's own ways to talk

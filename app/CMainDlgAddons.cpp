@@ -56,10 +56,10 @@ class WindowForAddons final : public tarvix::addons::AddonWindow {
  public:
   explicit WindowForAddons(CMainDlg& window) : window_(window) {}
 
-  bool DeviceSelected() const override { return window_.deviceSelected() != 0; }
-  void ClearDeviceSelected() override { window_.setDeviceSelected(0); }
-  std::string SelectedHost() const override { return window_.selectedHost(); }
-  std::string SelectedModel() const override { return window_.selectedModel(); }
+  bool DeviceSelected() const override { return window_.Selection().DeviceSelected(); }
+  void ClearDeviceSelected() override { window_.Selection().ClearDeviceSelected(); }
+  std::string SelectedHost() const override { return window_.Selection().Host(); }
+  std::string SelectedModel() const override { return window_.Selection().Device().model; }
   std::optional<std::string> FocusedRowAddress() override {
     window_.Control(tarvix::app::kDeviceList)->setFocus(Qt::OtherFocusReason);
     const auto row = CMainDlgPanelView(window_).SelectedDeviceRow();

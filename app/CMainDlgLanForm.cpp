@@ -9,11 +9,11 @@ using tarvix::settings::LanField;
 
 CIpAddressCtrl& CMainDlgLanForm::FieldOf(const CMainDlg& window, LanField field) {
   switch (field) {
-    case LanField::Netmask: return *window.netmaskField_;
-    case LanField::Gateway: return *window.gatewayField_;
+    case LanField::Netmask: return *window.Controls().netmaskField;
+    case LanField::Gateway: return *window.Controls().gatewayField;
     case LanField::Address: break;
   }
-  return *window.addressField_;
+  return *window.Controls().addressField;
 }
 
 bool CMainDlgLanForm::IsBlank(LanField field) const { return FieldOf(window_, field).IsBlank(); }
@@ -30,14 +30,14 @@ void CMainDlgLanForm::SetFieldFocus(LanField field, int octet) {
 
 int CMainDlgLanForm::DhcpChoice() const {
   // The combo's items are "Disable" then "Enable", the order of the flow's choices.
-  const int index = window_.dhcpCombo_->currentIndex();
+  const int index = window_.Controls().dhcpCombo->currentIndex();
   if (index == tarvix::settings::kDhcpDisable || index == tarvix::settings::kDhcpEnable)
     return index;
   return tarvix::settings::kDhcpNoChoice;
 }
 
 std::string CMainDlgLanForm::PortSelectorText() const {
-  const QComboBox& ports = *window_.portCombo_;
+  const QComboBox& ports = *window_.Controls().portCombo;
   if (ports.currentIndex() < 0) return {};
   return ports.currentText().toStdString();
 }

@@ -1,12 +1,15 @@
 #pragma once
+#include "settings/DetailsView.h"
 #include "settings/PanelView.h"
 
 class CMainDlg;
 class CSkinListCtrl;
 
-// The window's device list, details panel and drive lists as the settings flows
-// use them. Made per click; holds nothing but the window.
-class CMainDlgPanelView final : public tarvix::settings::PanelView {
+// The window's device list, details panel and drive lists as the flows use
+// them: the settings flows read and refresh them, the click on a device row
+// fills them. Made per use; holds nothing but the window.
+class CMainDlgPanelView final : public tarvix::settings::PanelView,
+                                public tarvix::settings::DetailsView {
  public:
   explicit CMainDlgPanelView(CMainDlg& window) : window_(window) {}
 
@@ -24,8 +27,15 @@ class CMainDlgPanelView final : public tarvix::settings::PanelView {
   void Search() override;
   std::uintptr_t OwnerWindow() const override;
 
+  void ShowPorts(const tarvix::settings::PortSelection& ports) override;
+  void ShowDhcp(bool enabled) override;
+  void ShowAddresses(std::string_view address, std::string_view netmask,
+                     std::string_view gateway) override;
+  void SetAddressFieldsEnabled(bool enabled);
+
  private:
-  // Text of `column` in the list's selected row; none when no row is selected.
+  // The row of `list` that FindSelectedRow finds; none when no row is selected.
+  std::optional<int> SelectedRow(const CSkinListCtrl& list) const;
   std::optional<std::string> SelectedText(const CSkinListCtrl& list, int column) const;
 
   CMainDlg& window_;

@@ -1,4 +1,6 @@
 #pragma once
+#include <QtCore/qnamespace.h>
+
 #include "skin/DialogUnits.h"
 
 namespace tarvix::app {
@@ -27,6 +29,10 @@ enum ControlId : int {
   kCloseButton = 1028,
   kWidgetButton = 1032,
 };
+
+// The device list's rows carry their device's key (its address when the search
+// found it) under this item role.
+inline constexpr int kDeviceKeyRole = Qt::UserRole;
 
 // Every control carries its id in this property (and in its object name, "ctl<id>").
 using skin::kControlIdProperty;

@@ -12,23 +12,33 @@ double NominalWait(int flushPolls, int missLimit) {
 
 const std::vector<SilentWait>& SilentWaits() {
   static const std::vector<SilentWait> waits = {
-      {"QueryCodepage", NominalWait(11, 10), [](Protocol& p) { p.commands.QueryCodepage(); }},
-      {"QueryIdeOk", NominalWait(11, 20), [](Protocol& p) { p.commands.QueryIdeOk(); }},
-      {"QueryShareName", NominalWait(11, 20), [](Protocol& p) { p.commands.QueryShareName(); }},
-      {"QueryBtFirmware", NominalWait(11, 20), [](Protocol& p) { p.commands.QueryBtFirmware(); }},
-      {"QueryDomain", NominalWait(11, 20), [](Protocol& p) { p.commands.QueryDomain(); }},
-      {"QuerySsl", NominalWait(11, 20), [](Protocol& p) { p.commands.QuerySsl(); }},
-      {"QueryShareList", NominalWait(11, 20), [](Protocol& p) { p.commands.QueryShareList(); }},
-      {"QueryLanInfo", NominalWait(11, 20), [](Protocol& p) { p.commands.QueryLanInfo(); }},
-      {"VerifyLogin", NominalWait(0, 10), [](Protocol& p) { p.commands.VerifyLogin(); }},
-      {"SetDhcp", NominalWait(0, 100), [](Protocol& p) { p.commands.SetDhcp(); }},
+      {"QueryCodepage", NominalWait(11, 10),
+       [](Protocol& p) { static_cast<void>(p.commands.QueryCodepage()); }},
+      {"QueryIdeOk", NominalWait(11, 20),
+       [](Protocol& p) { static_cast<void>(p.commands.QueryIdeOk()); }},
+      {"QueryShareName", NominalWait(11, 20),
+       [](Protocol& p) { static_cast<void>(p.commands.QueryShareName()); }},
+      {"QueryBtFirmware", NominalWait(11, 20),
+       [](Protocol& p) { static_cast<void>(p.commands.QueryBtFirmware()); }},
+      {"QueryDomain", NominalWait(11, 20),
+       [](Protocol& p) { static_cast<void>(p.commands.QueryDomain()); }},
+      {"QuerySsl", NominalWait(11, 20),
+       [](Protocol& p) { static_cast<void>(p.commands.QuerySsl()); }},
+      {"QueryShareList", NominalWait(11, 20),
+       [](Protocol& p) { static_cast<void>(p.commands.QueryShareList()); }},
+      {"QueryLanInfo", NominalWait(11, 20),
+       [](Protocol& p) { static_cast<void>(p.commands.QueryLanInfo()); }},
+      {"VerifyLogin", NominalWait(0, 10),
+       [](Protocol& p) { static_cast<void>(p.commands.VerifyLogin()); }},
+      {"SetDhcp", NominalWait(0, 100),
+       [](Protocol& p) { static_cast<void>(p.commands.SetDhcp()); }},
       {"SetStaticAddress", NominalWait(0, 300),
        [](Protocol& p) {
          CopyField(p.session.pendingAddress, "10.77.1.251");
-         p.commands.SetStaticAddress();
+         static_cast<void>(p.commands.SetStaticAddress());
        }},
       {"SendTextCommand", NominalWait(0, 10),
-       [](Protocol& p) { p.commands.SendTextCommand(10, "rw"); }},
+       [](Protocol& p) { static_cast<void>(p.commands.SendTextCommand(10, "rw")); }},
   };
   return waits;
 }
@@ -83,9 +93,9 @@ std::optional<double> WaitLab::ReplyLatency(const DelayedDevice& device) {
   Select("Delayed", address.c_str(), id);
   CopyField(protocol.session.loginUser, "admin");
   const auto start = std::chrono::steady_clock::now();
-  const int verdict = protocol.commands.VerifyLogin();
+  const LoginVerdict verdict = protocol.commands.VerifyLogin();
   const double latency = SecondsSince(start) - device.delayMs / 1000.0;
-  if (verdict != 1) return std::nullopt;
+  if (verdict.value != 1) return std::nullopt;
   return latency;
 }
 

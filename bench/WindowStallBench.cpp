@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "addons/ProcessLauncherAdapter.h"
@@ -121,8 +122,10 @@ void LaunchWebOnSilentDevice(CMainDlg& window, PaintProbe& probe, QuietMessages&
 void InstallLanguageOnSilentDevice(CMainDlg& window, tarvix::Protocol& protocol, PaintProbe& probe,
                                    QuietMessages& messages) {
   ListSilentDevice(protocol);
-  window.setSelectedHost(kSilentAddress);
-  window.setDeviceSelected(1);
+  // As a click on its row would choose it.
+  window.Selection().Choose(
+      tarvix::settings::DescribeDevice(*protocol.devices.FindByAddress(kSilentAddress)),
+      protocol.session);
   auto* language = qobject_cast<CSkinButton*>(window.Control(tarvix::app::kLanguageButton));
   QElapsedTimer install;
   probe.Reset();
@@ -172,16 +175,19 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   const struct {
     const char* name;
-    int (tarvix::DeviceCommands::*run)();
-  } operations[] = {{"QuerySsl (miss limit 20)", &tarvix::DeviceCommands::QuerySsl},
-                    {"QueryCodepage (miss limit 10)", &tarvix::DeviceCommands::QueryCodepage},
-                    {"VerifyLogin (no flush)", &tarvix::DeviceCommands::VerifyLogin}};
+    std::function<void(tarvix::DeviceCommands&)> run;
+  } operations[] = {{"QuerySsl (miss limit 20)",
+                     [](tarvix::DeviceCommands& c) { static_cast<void>(c.QuerySsl()); }},
+                    {"QueryCodepage (miss limit 10)",
+                     [](tarvix::DeviceCommands& c) { static_cast<void>(c.QueryCodepage()); }},
+                    {"VerifyLogin (no flush)",
+                     [](tarvix::DeviceCommands& c) { static_cast<void>(c.VerifyLogin()); }}};
   std::printf("start-up to first shown window: %.3f s = %.3f x nominal search (%.2f s)\n",
               shownSeconds, shownSeconds / nominalSearch, nominalSearch);
   for (const auto& op : operations) {
     ListSilentDevice(protocol);
     probe.Reset();
-    (protocol.commands.*op.run)();
+    op.run(protocol.commands);
     std::printf("longest paint gap during %s: %lld ms (target < 50 ms)\n", op.name,
                 static_cast<long long>(probe.Longest()));
   }

@@ -44,16 +44,16 @@ void SelectSomeDevice(Protocol& p, const testing::Bytes& datagram) {
 
 void RunEveryReader(Protocol& p) {
   DeviceCommands& c = p.commands;
-  c.QueryLanInfo();
-  c.QueryShareList();
-  c.QueryCodepage();
-  c.QueryIdeOk();
-  c.QueryShareName();
-  c.QueryBtFirmware();
-  c.QueryDomain();
-  c.QuerySsl();
-  int verdict = c.VerifyLogin();
-  if (static_cast<uint8_t>(verdict) == kMarker) __builtin_trap();
+  static_cast<void>(c.QueryLanInfo());
+  static_cast<void>(c.QueryShareList());
+  static_cast<void>(c.QueryCodepage());
+  static_cast<void>(c.QueryIdeOk());
+  static_cast<void>(c.QueryShareName());
+  static_cast<void>(c.QueryBtFirmware());
+  static_cast<void>(c.QueryDomain());
+  static_cast<void>(c.QuerySsl());
+  const LoginVerdict verdict = c.VerifyLogin();
+  if (static_cast<uint8_t>(verdict.value) == kMarker) __builtin_trap();
   if (c.SetDhcp()) {
     // The address the device reported: a dotted quad made of datagram bytes.
     uint8_t reported[4];

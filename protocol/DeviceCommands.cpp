@@ -47,29 +47,29 @@ std::string_view DeviceCommands::ReplyValue() const {
   return ReadValueText(network_.ReceiveArea(), network_.ReceivedLength());
 }
 
-int DeviceCommands::RunQuery(const QuerySpec& query, const uint8_t* payload, size_t payloadLength,
-                             int flushPolls) {
+bool DeviceCommands::RunQuery(const QuerySpec& query, const uint8_t* payload, size_t payloadLength,
+                              int flushPolls) {
   DeviceNode* node = FindSelectedDevice(devices_, session_);
-  if (!node) return 0;
+  if (!node) return false;
   uint8_t request[kRequestBufferSize];
   size_t length = BuildQueryRequest(network_.Id(), node->deviceId, query.command, payload,
                                     payloadLength, request);
-  if (length == 0) return 0;
+  if (length == 0) return false;
   return network_.RunExchange(node->interfaceIndex, request, length, kQueryReply,
                               session_.selectedAddress, flushPolls, query.missLimit,
                               query.replyLength);
 }
 
-int DeviceCommands::QueryText(uint8_t command, int missLimit, char* field, size_t width,
-                              const char* key) {
-  if (!RunQuery({command, missLimit}, nullptr, 0, kQueryFlushPolls)) return 0;
+bool DeviceCommands::QueryText(uint8_t command, int missLimit, char* field, size_t width,
+                               const char* key) {
+  if (!RunQuery({command, missLimit}, nullptr, 0, kQueryFlushPolls)) return false;
   std::string_view value = ReplyValue();
   if (trace_) trace_(std::string(key) + "=" + std::string(value) + "\n");
   CopyField(field, width, value);
-  return 1;
+  return true;
 }
 
-int DeviceCommands::VerifyLogin() {
+LoginVerdict DeviceCommands::VerifyLogin() {
   std::string_view user = FieldText(session_.loginUser);
   std::string_view password = FieldText(session_.loginPassword);
   uint8_t payload[64];
@@ -82,48 +82,48 @@ int DeviceCommands::VerifyLogin() {
   n += password.size();
   // A reply cut before its verdict byte is not accepted: byte 28 of the receive area
   // would still hold an earlier reply's byte, and a refusal would pass for a yes.
-  if (!RunQuery({kCmdLoginCheck, kMissShort, kLoginReplyLength}, payload, n, 0)) return 0;
-  return ReadLoginVerdict(network_.ReceiveArea(), network_.ReceivedLength());
+  if (!RunQuery({kCmdLoginCheck, kMissShort, kLoginReplyLength}, payload, n, 0)) return {};
+  return {ReadLoginVerdict(network_.ReceiveArea(), network_.ReceivedLength())};
 }
 
-int DeviceCommands::QueryShareList() {
+bool DeviceCommands::QueryShareList() {
   shares_.Clear();
-  if (!RunQuery({kCmdShareList, kMissNormal}, nullptr, 0, kQueryFlushPolls)) return 0;
+  if (!RunQuery({kCmdShareList, kMissNormal}, nullptr, 0, kQueryFlushPolls)) return false;
   shares_.AppendShareText(ReplyValue());
-  return 1;
+  return true;
 }
 
-int DeviceCommands::QueryCodepage() {
+bool DeviceCommands::QueryCodepage() {
   return QueryText(kCmdCodepage, kMissShort, session_.codepage, sizeof session_.codepage,
                    "codepage");
 }
-int DeviceCommands::QueryIdeOk() {
+bool DeviceCommands::QueryIdeOk() {
   return QueryText(kCmdIdeOk, kMissNormal, session_.ideOk, sizeof session_.ideOk, "ideok");
 }
-int DeviceCommands::QueryShareName() {
+bool DeviceCommands::QueryShareName() {
   return QueryText(kCmdShareName, kMissNormal, session_.shareName, sizeof session_.shareName,
                    "sharename");
 }
-int DeviceCommands::QueryBtFirmware() {
+bool DeviceCommands::QueryBtFirmware() {
   return QueryText(kCmdBtFirmware, kMissNormal, session_.btFirmware, sizeof session_.btFirmware,
                    "bt_firmware");
 }
-int DeviceCommands::QueryDomain() {
+bool DeviceCommands::QueryDomain() {
   return QueryText(kCmdDomain, kMissNormal, session_.domain, sizeof session_.domain, "domain");
 }
-int DeviceCommands::QuerySsl() {
+bool DeviceCommands::QuerySsl() {
   return QueryText(kCmdSsl, kMissNormal, session_.ssl, sizeof session_.ssl, "ssl");
 }
 
-int DeviceCommands::QueryLanInfo() {
-  if (!RunQuery({kCmdLanInfo, kMissNormal}, nullptr, 0, kQueryFlushPolls)) return 0;
+bool DeviceCommands::QueryLanInfo() {
+  if (!RunQuery({kCmdLanInfo, kMissNormal}, nullptr, 0, kQueryFlushPolls)) return false;
   ParsePortText(ReplyValue(), session_.lanInfo);
-  return 1;
+  return true;
 }
 
-int DeviceCommands::SetDhcp() {
+bool DeviceCommands::SetDhcp() {
   DeviceNode* node = FindSelectedDevice(devices_, session_);
-  if (!node) return 0;
+  if (!node) return false;
   const bool present = session_.lanInfo.IsPresent();
   uint8_t request[kRequestBufferSize];
   size_t length =
@@ -132,18 +132,18 @@ int DeviceCommands::SetDhcp() {
                       present ? sizeof(LanInfo) : 0, request);
   if (!network_.RunExchange(node->interfaceIndex, request, length, kSetReply, nullptr, 0,
                             kMissDhcp))
-    return 0;
+    return false;
   // The exchange accepts only replies that carry the whole header, so the address that
   // the device reports (bytes 17-20) is always there.
   std::string reported = ReportedAddress(network_.ReceiveArea(), network_.ReceivedLength());
   MoveNode(*node, reported);
   CopyField(session_.selectedAddress, reported);
-  return 1;
+  return true;
 }
 
-int DeviceCommands::SetStaticAddress() {
+bool DeviceCommands::SetStaticAddress() {
   DeviceNode* node = FindSelectedDevice(devices_, session_);
-  if (!node) return 0;
+  if (!node) return false;
   const bool present = session_.lanInfo.IsPresent();
   std::string_view pending = FieldText(session_.pendingAddress);
   const uint8_t* payload = present ? reinterpret_cast<const uint8_t*>(&session_.lanInfo)
@@ -155,23 +155,23 @@ int DeviceCommands::SetStaticAddress() {
                       payload, present ? sizeof(LanInfo) : pending.size(), request);
   if (!network_.RunExchange(node->interfaceIndex, request, length, kSetReply, nullptr, 0,
                             kMissStatic))
-    return 0;
+    return false;
   MoveNode(*node, pending);
   CopyField(node->netmask, FieldText(session_.pendingNetmask));
   CopyField(node->gateway, FieldText(session_.pendingGateway));
   CopyField(session_.selectedAddress, pending);
-  return 1;
+  return true;
 }
 
-int DeviceCommands::SendTextCommand(uint8_t command, std::string_view text) {
+bool DeviceCommands::SendTextCommand(uint8_t command, std::string_view text) {
   DeviceNode* node = FindSelectedDevice(devices_, session_);
-  if (!node) return 0;
+  if (!node) return false;
   uint8_t request[kRequestBufferSize];
   size_t length =
       BuildSetRequest(network_.Id(), node->deviceId, command, FieldText(session_.pendingNetmask),
                       FieldText(session_.pendingGateway),
                       reinterpret_cast<const uint8_t*>(text.data()), text.size(), request);
-  if (length == 0) return 0;
+  if (length == 0) return false;
   return network_.RunExchange(node->interfaceIndex, request, length, kSetReply,
                               session_.pendingAddress, 0, kMissShort);
 }

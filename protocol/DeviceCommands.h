@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "protocol/LoginVerdict.h"
 #include "protocol/ProtocolConstants.h"
 
 namespace tarvix {
@@ -12,8 +13,9 @@ class DeviceList;
 class ShareList;
 struct DeviceSession;
 
-// The query and set operations on the selected device. Each returns 1 on success and
-// 0 on failure (VerifyLogin returns the device's verdict) and blocks until it ends.
+// The query and set operations on the selected device. Each says whether it
+// succeeded (VerifyLogin: the device's verdict) and blocks until it ends. A failure
+// is easy to miss, so every result must be looked at, or dropped on purpose.
 class DeviceCommands {
  public:
   // Receives the trace lines of successful text queries ("ssl=1\n", ...).
@@ -23,18 +25,18 @@ class DeviceCommands {
 
   void SetTraceSink(TraceSink sink) { trace_ = std::move(sink); }
 
-  int VerifyLogin();
-  int QueryShareList();
-  int QueryCodepage();
-  int QueryIdeOk();
-  int QueryShareName();
-  int QueryBtFirmware();
-  int QueryDomain();
-  int QuerySsl();
-  int QueryLanInfo();
-  int SetDhcp();
-  int SetStaticAddress();
-  int SendTextCommand(uint8_t command, std::string_view text);
+  [[nodiscard]] LoginVerdict VerifyLogin();
+  [[nodiscard]] bool QueryShareList();
+  [[nodiscard]] bool QueryCodepage();
+  [[nodiscard]] bool QueryIdeOk();
+  [[nodiscard]] bool QueryShareName();
+  [[nodiscard]] bool QueryBtFirmware();
+  [[nodiscard]] bool QueryDomain();
+  [[nodiscard]] bool QuerySsl();
+  [[nodiscard]] bool QueryLanInfo();
+  [[nodiscard]] bool SetDhcp();
+  [[nodiscard]] bool SetStaticAddress();
+  [[nodiscard]] bool SendTextCommand(uint8_t command, std::string_view text);
 
  private:
   struct QuerySpec {
@@ -44,9 +46,10 @@ class DeviceCommands {
     size_t replyLength = kReplyHeaderSize;
   };
   // Runs one value query; on success the reply is in the network's receive area.
-  int RunQuery(const QuerySpec& query, const uint8_t* payload, size_t payloadLength,
-               int flushPolls);
-  int QueryText(uint8_t command, int missLimit, char* field, size_t width, const char* key);
+  [[nodiscard]] bool RunQuery(const QuerySpec& query, const uint8_t* payload, size_t payloadLength,
+                              int flushPolls);
+  [[nodiscard]] bool QueryText(uint8_t command, int missLimit, char* field, size_t width,
+                               const char* key);
   std::string_view ReplyValue() const;
 
   Network& network_;

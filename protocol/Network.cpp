@@ -149,9 +149,9 @@ bool Network::IsAnswer(uint8_t expectedType, const char* matchAddress, size_t re
   return !reported.empty() && reported == matchAddress;
 }
 
-int Network::RunExchange(int i, const uint8_t* request, size_t length, uint8_t expectedType,
-                         const char* matchAddress, int flushPolls, int missLimit,
-                         size_t replyLength) {
+bool Network::RunExchange(int i, const uint8_t* request, size_t length, uint8_t expectedType,
+                          const char* matchAddress, int flushPolls, int missLimit,
+                          size_t replyLength) {
   const Waiting waiting(*this);
   const int slot[] = {i};
   // The flush reads for its whole time, so a late answer to an earlier request that
@@ -162,12 +162,12 @@ int Network::RunExchange(int i, const uint8_t* request, size_t length, uint8_t e
   SendToGroup(i, request, length);
   const Take answer = [&](int) { return IsAnswer(expectedType, matchAddress, replyLength); };
   for (int misses = 0;;) {
-    if (PollReceive(slot, answer)) return 1;
+    if (PollReceive(slot, answer)) return true;
     if (++misses > missLimit) break;
-    if (PauseReceiving(kMissPauseMs, slot, answer)) return 1;
+    if (PauseReceiving(kMissPauseMs, slot, answer)) return true;
   }
   ForgetReceived();
-  return 0;
+  return false;
 }
 
 }  // namespace tarvix

@@ -49,6 +49,6 @@ inline constexpr size_t kLoginReplyLength = kValueOffset + 1;
 
 // The login check's verdict, byte 28 read as a signed number (not 0: accepted). A
 // reply without that byte carries no verdict, which is a refusal.
-int ReadLoginVerdict(const uint8_t* datagram, size_t length);
+int8_t ReadLoginVerdict(const uint8_t* datagram, size_t length);
 
 }  // namespace tarvix

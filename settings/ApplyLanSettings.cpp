@@ -10,7 +10,7 @@ namespace {
 // The device's result is not shown: the search that follows tells whether it
 // answers at its old or its new address.
 LanApplyResult SendStatic(SettingsContext& context, PanelView& panel) {
-  const int sent = context.operations.SetStaticAddress();
+  const bool sent = context.operations.SetStaticAddress();
   panel.Search();
   return sent ? LanApplyResult::Applied : LanApplyResult::NotAcknowledged;
 }

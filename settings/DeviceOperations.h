@@ -1,18 +1,21 @@
 #pragma once
+#include "protocol/LoginVerdict.h"
 
 namespace tarvix::settings {
 
-// The device operations the settings flows call; each acts on the session's
-// selected device and returns 1 on success, 0 on failure (VerifyLogin: the
-// device's verdict, non-zero meaning accepted).
+// The device operations the settings flows and the details panel call; each acts
+// on the session's selected device and says whether it succeeded (VerifyLogin:
+// the device's verdict).
 class DeviceOperations {
  public:
   virtual ~DeviceOperations() = default;
-  virtual int VerifyLogin() = 0;
-  virtual int QueryDomain() = 0;
-  virtual int QueryLanInfo() = 0;
-  virtual int SetDhcp() = 0;
-  virtual int SetStaticAddress() = 0;
+  [[nodiscard]] virtual LoginVerdict VerifyLogin() = 0;
+  [[nodiscard]] virtual bool QueryDomain() = 0;
+  [[nodiscard]] virtual bool QueryLanInfo() = 0;
+  [[nodiscard]] virtual bool QueryShareList() = 0;
+  [[nodiscard]] virtual bool QuerySsl() = 0;
+  [[nodiscard]] virtual bool SetDhcp() = 0;
+  [[nodiscard]] virtual bool SetStaticAddress() = 0;
 };
 
 }  // namespace tarvix::settings

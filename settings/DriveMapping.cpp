@@ -103,8 +103,9 @@ bool ConnectAsTypedUser(SettingsContext& context, ShareConnector& share,
 // Other systems: a silent attempt, then the user's credentials; "Vista" asks
 // through the system's own prompt instead of the program's dialog.
 bool ConnectOther(SettingsContext& context, ShareConnector& share, bool vista) {
+  // An unanswered query leaves the domain empty: the account is then the user alone.
   CopyField(context.session.domain, "");
-  context.operations.QueryDomain();
+  static_cast<void>(context.operations.QueryDomain());
   const std::string domain(FieldText(context.session.domain));
   if (ConnectSilently(share, domain)) return true;
   if (vista) return share.Try(std::string(), std::string(), true);

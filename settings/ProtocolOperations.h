@@ -9,11 +9,13 @@ class ProtocolOperations final : public DeviceOperations {
  public:
   explicit ProtocolOperations(DeviceCommands& commands) : commands_(commands) {}
 
-  int VerifyLogin() override { return commands_.VerifyLogin(); }
-  int QueryDomain() override { return commands_.QueryDomain(); }
-  int QueryLanInfo() override { return commands_.QueryLanInfo(); }
-  int SetDhcp() override { return commands_.SetDhcp(); }
-  int SetStaticAddress() override { return commands_.SetStaticAddress(); }
+  LoginVerdict VerifyLogin() override { return commands_.VerifyLogin(); }
+  bool QueryDomain() override { return commands_.QueryDomain(); }
+  bool QueryLanInfo() override { return commands_.QueryLanInfo(); }
+  bool QueryShareList() override { return commands_.QueryShareList(); }
+  bool QuerySsl() override { return commands_.QuerySsl(); }
+  bool SetDhcp() override { return commands_.SetDhcp(); }
+  bool SetStaticAddress() override { return commands_.SetStaticAddress(); }
 
  private:
   DeviceCommands& commands_;

@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, FirstSearchEndsBeforeTheWindowFirstShows) {
 TEST_F(MainWindowTest, SearchEmptiesThePanelFirstAndResetsTheSelection) {
   CMainDlg& w = Open();
   ClickDeviceRow(RowOf("10.77.1.2"));
-  ASSERT_EQ(w.deviceSelected(), 1);
+  ASSERT_EQ(w.Selection().DeviceSelected(), 1);
   ASSERT_EQ(VolumeListOf(w)->GetItemCount(), 2);
   ASSERT_FALSE(AddressFieldOf(w)->IsBlank());
 
@@ -86,7 +86,7 @@ TEST_F(MainWindowTest, SearchEmptiesThePanelFirstAndResetsTheSelection) {
   };
   Click(w, app::kSearchButton);
   EXPECT_TRUE(emptiedBeforeSearch);
-  EXPECT_EQ(w.deviceSelected(), 0);
+  EXPECT_EQ(w.Selection().DeviceSelected(), 0);
   EXPECT_EQ(DeviceListOf(w)->GetItemCount(), 2);
   EXPECT_TRUE(search->isEnabled());
 }
@@ -103,9 +103,9 @@ TEST_F(MainWindowTest, DeviceRowsShowNameAddressNetmaskGateway) {
 TEST_F(MainWindowTest, ClickShowsTheDevicesDetails) {
   CMainDlg& w = Open();
   ClickDeviceRow(RowOf("10.77.1.2"));
-  EXPECT_EQ(w.selectedHost(), "10.77.1.2");
+  EXPECT_EQ(w.Selection().Host(), "10.77.1.2");
   EXPECT_STREQ(protocol->session.selectedAddress, "10.77.1.2");
-  EXPECT_EQ(w.selectedModel(), "NAS-2");
+  EXPECT_EQ(w.Selection().Device().model, "NAS-2");
   EXPECT_EQ(AddressText(AddressFieldOf(w)), QStringLiteral("10.77.1.2"));
   EXPECT_EQ(AddressText(NetmaskFieldOf(w)), QStringLiteral("255.255.255.0"));
   EXPECT_EQ(AddressText(GatewayFieldOf(w)), QStringLiteral("10.77.1.1"));
@@ -217,15 +217,15 @@ TEST_F(MainWindowTest, ClickWithoutARowOrOnAVanishedDeviceChangesNothing) {
   CMainDlg& w = Open();
   DeviceListOf(w)->clearSelection();
   w.OnClickDeviceList();
-  EXPECT_EQ(w.deviceSelected(), 0);
+  EXPECT_EQ(w.Selection().DeviceSelected(), 0);
   EXPECT_TRUE(sockets.queries.empty());
 
   DeviceListOf(w)->setCurrentItem(DeviceListOf(w)->topLevelItem(0));
   protocol->devices.ClearDevices();
   w.OnClickDeviceList();
-  EXPECT_EQ(w.deviceSelected(), 0);
+  EXPECT_EQ(w.Selection().DeviceSelected(), 0);
   EXPECT_TRUE(sockets.queries.empty());
-  EXPECT_TRUE(w.selectedHost().empty());
+  EXPECT_TRUE(w.Selection().Host().empty());
   EXPECT_TRUE(AddressFieldOf(w)->IsBlank());
 }
 

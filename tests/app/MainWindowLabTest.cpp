@@ -86,7 +86,7 @@ TEST_F(MainWindowInLab, ListsTheDevicesAndShowsTheClickedOne) {
   const int nas = RowOf(devices, QStringLiteral("Office-NAS"));
   ASSERT_GE(nas, 0);
   ClickRow(devices, nas);
-  EXPECT_EQ(window.deviceSelected(), 1);
+  EXPECT_EQ(window.Selection().DeviceSelected(), 1);
   EXPECT_EQ(AddressText(AddressFieldOf(window)), QStringLiteral("10.77.1.20"));
   EXPECT_EQ(AddressText(GatewayFieldOf(window)), QStringLiteral("10.77.1.1"));
   EXPECT_EQ(DhcpComboOf(window)->currentText(), QStringLiteral("Disable"));

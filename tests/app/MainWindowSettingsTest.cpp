@@ -152,7 +152,7 @@ TEST_F(MainWindowSettingsTest, WebManagementStartsTheDefaultBrowserOnTheDevice) 
   EXPECT_EQ(ShownTexts(), std::vector<std::string>{});
   ASSERT_EQ(launcher.Starts().size(), 1u);
   EXPECT_EQ(launcher.Starts()[0].commandLine, "/usr/bin/firefox http://10.77.1.2");
-  EXPECT_EQ(window->selectedHost(), "10.77.1.2");
+  EXPECT_EQ(window->Selection().Host(), "10.77.1.2");
 }
 
 TEST_F(MainWindowSettingsTest, MapWithoutASelectedVolumeWarns) {
@@ -264,7 +264,8 @@ TEST_F(MainWindowSettingsTest, MappingAfterAnApplyNeverOffersTheAdministratorsPa
   ClickDeviceRow(RowOf("10.77.1.2"));
   Click(app::kApplyButton);
   ASSERT_EQ(sockets.setRequests.size(), 1u);
-  ASSERT_STREQ(protocol->session.loginPassword, "pw");  // what the Apply left behind
+  // The check takes the password with it: nothing after it needs it.
+  ASSERT_STREQ(protocol->session.loginPassword, "");
 
   ClickDeviceRow(RowOf("10.77.1.2"));
   CSkinListCtrl* volumes = VolumeListOf(*window);
@@ -387,7 +388,7 @@ TEST_F(MainWindowSettingsTest, ApplyMovesTheDeviceEntryThenSearchesAgain) {
   EXPECT_EQ(sockets.discoveries, searchesBefore + 1);
   EXPECT_EQ(RowOf("10.77.1.2"), -1);
   ASSERT_GE(RowOf("10.77.1.50"), 0);
-  EXPECT_EQ(window->deviceSelected(), 0);
+  EXPECT_EQ(window->Selection().DeviceSelected(), 0);
   EXPECT_STREQ(protocol->session.selectedAddress, "10.77.1.50");
   ClickDeviceRow(RowOf("10.77.1.50"));
   EXPECT_EQ(VolumeListOf(*window)->GetItemCount(), 2);

@@ -61,9 +61,9 @@ TEST_F(CommandsLabTest, DhcpSwitchTakesTheReportedAddress) {
 
 TEST_F(CommandsLabTest, LoginVerdictsAndTextCommandsReachTheDevice) {
   CopyField(session.loginUser, "admin");
-  EXPECT_EQ(commands.VerifyLogin(), 0);
+  EXPECT_EQ(commands.VerifyLogin().value, 0);
   CopyField(session.loginPassword, "secret");
-  EXPECT_NE(commands.VerifyLogin(), 0);
+  EXPECT_NE(commands.VerifyLogin().value, 0);
   CopyField(session.pendingAddress, "10.77.1.20");
   EXPECT_EQ(commands.SendTextCommand(10, "rw"), 1);
   std::string log = ReadWholeFile(LogPath(1));

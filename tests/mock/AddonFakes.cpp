@@ -12,31 +12,31 @@ std::optional<std::string> QueryAnswers::Next() {
 }
 
 template <std::size_t N>
-int FakeAddonOperations::Answer(const char* name, QueryAnswers& answers, char (&field)[N]) {
+bool FakeAddonOperations::Answer(const char* name, QueryAnswers& answers, char (&field)[N]) {
   journal_.push_back(name);
   const std::optional<std::string> answer = answers.Next();
   // Like a real query, an unanswered one leaves the field as it was.
-  if (!answer) return 0;
+  if (!answer) return false;
   CopyField(field, *answer);
-  return 1;
+  return true;
 }
 
-int FakeAddonOperations::QueryIdeOk() { return Answer("QueryIdeOk", ideOk, session_.ideOk); }
-int FakeAddonOperations::QueryCodepage() {
+bool FakeAddonOperations::QueryIdeOk() { return Answer("QueryIdeOk", ideOk, session_.ideOk); }
+bool FakeAddonOperations::QueryCodepage() {
   return Answer("QueryCodepage", codepage, session_.codepage);
 }
-int FakeAddonOperations::QueryShareName() {
+bool FakeAddonOperations::QueryShareName() {
   return Answer("QueryShareName", shareName, session_.shareName);
 }
-int FakeAddonOperations::QueryBtFirmware() {
+bool FakeAddonOperations::QueryBtFirmware() {
   return Answer("QueryBtFirmware", btFirmware, session_.btFirmware);
 }
 
-int FakeAddonOperations::SendTextCommand(std::uint8_t command, std::string_view text) {
+bool FakeAddonOperations::SendTextCommand(std::uint8_t command, std::string_view text) {
   journal_.push_back("send " + std::to_string(command) + " " + std::string(text));
   // As the protocol does until LAN settings were applied: the acknowledgement
   // cannot be matched; callers do not look.
-  return 0;
+  return false;
 }
 
 std::vector<std::string> FakeAddonOperations::Sent() const {

@@ -30,11 +30,11 @@ class FakeAddonOperations final : public addons::AddonOperations {
   FakeAddonOperations(DeviceSession& session, Journal& journal)
       : session_(session), journal_(journal) {}
 
-  int QueryIdeOk() override;
-  int QueryCodepage() override;
-  int QueryShareName() override;
-  int QueryBtFirmware() override;
-  int SendTextCommand(std::uint8_t command, std::string_view text) override;
+  bool QueryIdeOk() override;
+  bool QueryCodepage() override;
+  bool QueryShareName() override;
+  bool QueryBtFirmware() override;
+  bool SendTextCommand(std::uint8_t command, std::string_view text) override;
 
   QueryAnswers ideOk{{}, "3"};
   QueryAnswers codepage{{}, "950"};
@@ -46,7 +46,7 @@ class FakeAddonOperations final : public addons::AddonOperations {
 
  private:
   template <std::size_t N>
-  int Answer(const char* name, QueryAnswers& answers, char (&field)[N]);
+  bool Answer(const char* name, QueryAnswers& answers, char (&field)[N]);
 
   DeviceSession& session_;
   Journal& journal_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,26 +16,37 @@ class FakeOperations final : public settings::DeviceOperations {
  public:
   explicit FakeOperations(DeviceSession& session) : session_(session) {}
 
-  int VerifyLogin() override {
+  LoginVerdict VerifyLogin() override {
     const std::string user(FieldText(session_.loginUser));
     const std::string password(FieldText(session_.loginPassword));
     log.push_back("VerifyLogin " + user + "/" + password);
-    return answers && user == "admin" && password == adminPassword ? 1 : 0;
+    return {static_cast<std::int8_t>(answers && user == "admin" && password == adminPassword)};
   }
-  int QueryDomain() override {
+  bool QueryDomain() override {
     log.push_back("QueryDomain");
     if (domain) CopyField(session_.domain, *domain);
-    return domain ? 1 : 0;
+    return domain.has_value();
   }
-  int QueryLanInfo() override {
+  bool QueryLanInfo() override {
     log.push_back("QueryLanInfo");
-    return 1;
+    if (!lanInfoAnswered) return false;
+    if (lanInfo) session_.lanInfo = *lanInfo;
+    return true;
   }
-  int SetDhcp() override {
+  bool QueryShareList() override {
+    log.push_back("QueryShareList");
+    return sharesAnswer;
+  }
+  bool QuerySsl() override {
+    log.push_back("QuerySsl");
+    if (ssl) CopyField(session_.ssl, *ssl);
+    return ssl.has_value();
+  }
+  bool SetDhcp() override {
     log.push_back("SetDhcp");
     return dhcpResult;
   }
-  int SetStaticAddress() override {
+  bool SetStaticAddress() override {
     log.push_back("SetStaticAddress");
     return staticResult;
   }
@@ -42,8 +54,14 @@ class FakeOperations final : public settings::DeviceOperations {
   bool answers = true;
   std::string adminPassword;
   std::optional<std::string> domain;  // none: the query is not answered
-  int dhcpResult = 1;
-  int staticResult = 1;
+  // Answers of the details panel's queries; none: not answered.
+  bool lanInfoAnswered = true;
+  std::optional<LanInfo> lanInfo;  // what an answer stores; none: the record stays
+
+  bool sharesAnswer = true;
+  std::optional<std::string> ssl = "";
+  bool dhcpResult = true;
+  bool staticResult = true;
   std::vector<std::string> log;
 
  private:

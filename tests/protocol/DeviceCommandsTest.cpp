@@ -41,26 +41,29 @@ struct OperationCase {
 };
 
 const OperationCase kOperations[] = {
-    {"QueryCodepage", [](DeviceCommands& c) { return c.QueryCodepage(); }, 9, 11, 10, "codepage",
-     offsetof(DeviceSession, codepage)},
-    {"QueryIdeOk", [](DeviceCommands& c) { return c.QueryIdeOk(); }, 11, 11, 20, "ideok",
+    {"QueryCodepage", [](DeviceCommands& c) -> int { return c.QueryCodepage(); }, 9, 11, 10,
+     "codepage", offsetof(DeviceSession, codepage)},
+    {"QueryIdeOk", [](DeviceCommands& c) -> int { return c.QueryIdeOk(); }, 11, 11, 20, "ideok",
      offsetof(DeviceSession, ideOk)},
-    {"QueryShareName", [](DeviceCommands& c) { return c.QueryShareName(); }, 12, 11, 20,
+    {"QueryShareName", [](DeviceCommands& c) -> int { return c.QueryShareName(); }, 12, 11, 20,
      "sharename", offsetof(DeviceSession, shareName)},
-    {"QueryBtFirmware", [](DeviceCommands& c) { return c.QueryBtFirmware(); }, 15, 11, 20,
+    {"QueryBtFirmware", [](DeviceCommands& c) -> int { return c.QueryBtFirmware(); }, 15, 11, 20,
      "bt_firmware", offsetof(DeviceSession, btFirmware)},
-    {"QueryDomain", [](DeviceCommands& c) { return c.QueryDomain(); }, 18, 11, 20, "domain",
+    {"QueryDomain", [](DeviceCommands& c) -> int { return c.QueryDomain(); }, 18, 11, 20, "domain",
      offsetof(DeviceSession, domain)},
-    {"QuerySsl", [](DeviceCommands& c) { return c.QuerySsl(); }, 19, 11, 20, "ssl",
+    {"QuerySsl", [](DeviceCommands& c) -> int { return c.QuerySsl(); }, 19, 11, 20, "ssl",
      offsetof(DeviceSession, ssl)},
-    {"QueryShareList", [](DeviceCommands& c) { return c.QueryShareList(); }, 3, 11, 20, nullptr, 0},
-    {"QueryLanInfo", [](DeviceCommands& c) { return c.QueryLanInfo(); }, 20, 11, 20, nullptr, 0},
-    {"VerifyLogin", [](DeviceCommands& c) { return c.VerifyLogin(); }, 4, 0, 10, nullptr, 0},
-    {"SetDhcp", [](DeviceCommands& c) { return c.SetDhcp(); }, 2, 0, 100, nullptr, 0},
-    {"SetStaticAddress", [](DeviceCommands& c) { return c.SetStaticAddress(); }, 1, 0, 300, nullptr,
-     0},
-    {"SendTextCommand", [](DeviceCommands& c) { return c.SendTextCommand(10, "rw"); }, 10, 0, 10,
+    {"QueryShareList", [](DeviceCommands& c) -> int { return c.QueryShareList(); }, 3, 11, 20,
      nullptr, 0},
+    {"QueryLanInfo", [](DeviceCommands& c) -> int { return c.QueryLanInfo(); }, 20, 11, 20, nullptr,
+     0},
+    {"VerifyLogin", [](DeviceCommands& c) -> int { return c.VerifyLogin().value; }, 4, 0, 10,
+     nullptr, 0},
+    {"SetDhcp", [](DeviceCommands& c) -> int { return c.SetDhcp(); }, 2, 0, 100, nullptr, 0},
+    {"SetStaticAddress", [](DeviceCommands& c) -> int { return c.SetStaticAddress(); }, 1, 0, 300,
+     nullptr, 0},
+    {"SendTextCommand", [](DeviceCommands& c) -> int { return c.SendTextCommand(10, "rw"); }, 10, 0,
+     10, nullptr, 0},
 };
 
 TEST_F(DeviceCommandsTest, TextQueriesStoreValueAndTrace) {
@@ -117,7 +120,7 @@ TEST_F(DeviceCommandsTest, UnlistedSelectionSendsNothing) {
 TEST_F(DeviceCommandsTest, LoginPayloadAndVerdict) {
   CopyField(session.loginUser, "admin");
   AnswerWith("\x01");
-  EXPECT_EQ(commands.VerifyLogin(), 1);
+  EXPECT_EQ(commands.VerifyLogin().value, 1);
   const Bytes& r = LastSent();
   ASSERT_EQ(r.size(), 35u);
   EXPECT_EQ(r[21], 4);
@@ -128,12 +131,12 @@ TEST_F(DeviceCommandsTest, LoginPayloadAndVerdict) {
   EXPECT_EQ(sockets.polls(0), 1);  // no flush before the login check
 
   AnswerWith("\xFF");  // any non-zero verdict, read as signed
-  EXPECT_EQ(commands.VerifyLogin(), -1);
+  EXPECT_EQ(commands.VerifyLogin().value, -1);
   AnswerWith("");
-  EXPECT_EQ(commands.VerifyLogin(), 0);
+  EXPECT_EQ(commands.VerifyLogin().value, 0);
   sockets.responder = nullptr;
   clock.pauses.clear();
-  EXPECT_EQ(commands.VerifyLogin(), 0);
+  EXPECT_EQ(commands.VerifyLogin().value, 0);
   EXPECT_EQ(clock.pauses.size(), 10u);
 }
 
@@ -141,7 +144,7 @@ TEST_F(DeviceCommandsTest, LoginPayloadAndVerdict) {
 // login reply cut before its verdict byte would find an earlier reply's byte 28 there.
 TEST_F(DeviceCommandsTest, LoginReplyWithoutItsVerdictByteIsARefusal) {
   struct Primer {
-    int (DeviceCommands::*run)();
+    bool (DeviceCommands::*run)();
     const char* value;  // byte 28 of this earlier reply is not 0
   };
   const Primer primers[] = {{&DeviceCommands::QuerySsl, "1"},
@@ -162,7 +165,7 @@ TEST_F(DeviceCommandsTest, LoginReplyWithoutItsVerdictByteIsARefusal) {
         reply.resize(c.length);
         sockets.Queue(i, reply);
       };
-      EXPECT_EQ(commands.VerifyLogin(), c.expected) << primer.value << ", " << c.length;
+      EXPECT_EQ(commands.VerifyLogin().value, c.expected) << primer.value << ", " << c.length;
     }
   }
 }

@@ -51,5 +51,18 @@ TEST_F(AdministratorCheck, WrongPasswordOrSilentDeviceIsRefused) {
   EXPECT_EQ(h.messages.shown, (std::vector<ShownMessage>{wrong, wrong}));
 }
 
+// Nothing after the check needs the password, so none stays in the session,
+// whatever the device said.
+TEST_F(AdministratorCheck, ThePasswordLeavesTheSessionWithTheCheck) {
+  h.operations.adminPassword = "secret";
+  for (const char* typed : {"secret", "guess"}) {
+    h.login.script.push_back(LoginEntry{"admin", typed});
+    EXPECT_EQ(VerifyAdministrator(h.context), std::string(typed) == "secret") << typed;
+    EXPECT_EQ(h.operations.log.back(), std::string("VerifyLogin admin/") + typed);
+    EXPECT_STREQ(h.session.loginPassword, "") << typed;
+    EXPECT_STREQ(h.session.loginUser, "admin") << typed;
+  }
+}
+
 }  // namespace
 }  // namespace tarvix::settings

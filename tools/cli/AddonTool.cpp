@@ -82,14 +82,14 @@ class ConfirmingOperations final : public addons::AddonOperations {
  public:
   explicit ConfirmingOperations(DeviceCommands& commands) : inner_(commands) {}
 
-  int QueryIdeOk() override { return inner_.QueryIdeOk(); }
-  int QueryCodepage() override { return inner_.QueryCodepage(); }
-  int QueryShareName() override { return inner_.QueryShareName(); }
-  int QueryBtFirmware() override { return inner_.QueryBtFirmware(); }
-  int SendTextCommand(std::uint8_t command, std::string_view text) override {
-    const int result = inner_.SendTextCommand(command, text);
+  bool QueryIdeOk() override { return inner_.QueryIdeOk(); }
+  bool QueryCodepage() override { return inner_.QueryCodepage(); }
+  bool QueryShareName() override { return inner_.QueryShareName(); }
+  bool QueryBtFirmware() override { return inner_.QueryBtFirmware(); }
+  bool SendTextCommand(std::uint8_t command, std::string_view text) override {
+    const bool result = inner_.SendTextCommand(command, text);
     if (command == addons::kCommandCodepage || command == addons::kCommandBitTorrent)
-      finalConfirmed_ = result != 0;
+      finalConfirmed_ = result;
     return result;
   }
 

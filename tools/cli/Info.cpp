@@ -15,7 +15,7 @@ namespace {
 
 struct ValueQuery {
   const char* key;
-  int (DeviceCommands::*run)();
+  bool (DeviceCommands::*run)();
   char* field;
   size_t width;
 };
@@ -123,8 +123,8 @@ int Info::Run(CliContext& context) {
   };
   InfoResult result;
   s.lanInfo.ports[0].name[0] = '\0';
-  result.lanAnswered = p.commands.QueryLanInfo() == 1;
-  result.sharesAnswered = p.commands.QueryShareList() == 1;
+  result.lanAnswered = p.commands.QueryLanInfo();
+  result.sharesAnswered = p.commands.QueryShareList();
   for (int i = 0; i < 6; ++i) result.values[i] = RunValueQuery(p, queries[i]);
   if (json_)
     PrintJson(context.out, address_, p, result, queries);

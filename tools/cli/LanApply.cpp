@@ -6,8 +6,10 @@
 #include "protocol/FixedText.h"
 #include "protocol/Protocol.h"
 #include "settings/ApplyLanSettings.h"
+#include "settings/DeviceDetails.h"
 #include "settings/PortSelection.h"
 #include "settings/ProtocolOperations.h"
+#include "settings/SelectedDevice.h"
 #include "settings/SettingsState.h"
 #include "tools/cli/SelectedDevicePanel.h"
 #include "tools/cli/StreamMessageBoxes.h"
@@ -20,11 +22,8 @@ namespace {
 // The ports as a click on the device row leaves them: asked for afresh, and a
 // device that reported none described by its list entry.
 settings::PortSelection LoadPorts(Protocol& p, const DeviceNode& node) {
-  LanInfo& lan = p.session.lanInfo;
-  lan.ports[0].name[0] = '\0';
-  p.commands.QueryLanInfo();
-  return settings::SelectPorts(lan, {FieldText(node.address), FieldText(node.netmask),
-                                     FieldText(node.gateway), FieldText(node.dhcpFlag)});
+  settings::ProtocolOperations operations(p.commands);
+  return settings::AskPorts(p.session, operations, settings::DescribeDevice(node));
 }
 
 // The port asked for, or the one the window would select.

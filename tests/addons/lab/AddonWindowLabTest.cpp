@@ -159,7 +159,7 @@ class AddonWindowLab : public AddonLab, public ::testing::WithParamInterface<std
       if (devices.GetItemText(row, 1) == QString::fromLatin1(kAddonDevice))
         devices.setCurrentItem(devices.topLevelItem(row));
     window.OnClickDeviceList();
-    EXPECT_EQ(window.deviceSelected(), 1);
+    EXPECT_EQ(window.Selection().DeviceSelected(), 1);
     addons::testing::ModalScript user(UserSteps(c));
     const int button = c.bitTorrent ? app::kBtButton : app::kLanguageButton;
     qobject_cast<CSkinButton*>(window.Control(button))->click();
@@ -171,7 +171,7 @@ class AddonWindowLab : public AddonLab, public ::testing::WithParamInterface<std
     run.languageDialogs =
         static_cast<int>(std::count(user.shown.begin(), user.shown.end(), "CLanguageDlg"));
     // The window searched again after an installation: no device selected.
-    EXPECT_EQ(window.deviceSelected(), run.installed ? 0 : 1);
+    EXPECT_EQ(window.Selection().DeviceSelected(), run.installed ? 0 : 1);
     return run;
   }
 

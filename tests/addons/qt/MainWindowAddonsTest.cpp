@@ -107,7 +107,7 @@ TEST_F(MainWindowAddonsTest, WithoutADeviceRowTheLanguageButtonSaysSo) {
 TEST_F(MainWindowAddonsTest, TheLanguageButtonInstallsCyrillicAndTheWindowSearchesAgain) {
   CMainDlg& w = OpenWithAddons();
   ClickDeviceRow(RowOf("10.77.1.2"));
-  ASSERT_EQ(w.deviceSelected(), 1);
+  ASSERT_EQ(w.Selection().DeviceSelected(), 1);
   const int searchesBefore = sockets.discoveries;
   ModalScript user({{"CLanguageDlg", [](QWidget* dialog) {
                        ControlById<QComboBox>(dialog, 1022)->setCurrentIndex(7);
@@ -124,7 +124,7 @@ TEST_F(MainWindowAddonsTest, TheLanguageButtonInstallsCyrillicAndTheWindowSearch
   EXPECT_EQ(Sent(), (std::vector<std::string>{"10 rw", "8 866"}));
   EXPECT_EQ(timers.started, (std::vector<std::pair<int, int>>{{1, 2000}, {1, 90000}}));
   EXPECT_EQ(sockets.discoveries, searchesBefore + 1);
-  EXPECT_EQ(w.deviceSelected(), 0);
+  EXPECT_EQ(w.Selection().DeviceSelected(), 0);
   EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -144,7 +144,7 @@ TEST_F(MainWindowAddonsTest, AFailedLanguageInstallationOffersTheDialogAgain) {
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Please check hard drives."});
   EXPECT_EQ(Sent(), (std::vector<std::string>{"10 rw", "13 stop"}));
   EXPECT_TRUE(files.Exists(R"(\\10.77.1.2\HDD_1\.systemfile\.codepages\codepage.866)"));
-  EXPECT_EQ(w.deviceSelected(), 1);  // given up: the window stays as it was
+  EXPECT_EQ(w.Selection().DeviceSelected(), 1);  // given up: the window stays as it was
 }
 
 TEST_F(MainWindowAddonsTest, TheBitTorrentButtonAsksForThePasswordAndInstalls) {
@@ -158,7 +158,7 @@ TEST_F(MainWindowAddonsTest, TheBitTorrentButtonAsksForThePasswordAndInstalls) {
   EXPECT_EQ(Sent(), (std::vector<std::string>{"10 rw", "14 BT"}));
   EXPECT_EQ(files.Bytes(R"(\\10.77.1.2\HDD_1\Nas_Prog\BT\bt)").size(), 6940408u);
   EXPECT_FALSE(files.Exists(R"(C:\bt)"));
-  EXPECT_EQ(w.deviceSelected(), 0);
+  EXPECT_EQ(w.Selection().DeviceSelected(), 0);
 }
 
 TEST_F(MainWindowAddonsTest, AWrongPasswordWritesNothing) {

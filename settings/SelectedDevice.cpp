@@ -1,0 +1,18 @@
+#include "settings/SelectedDevice.h"
+
+#include "protocol/DeviceList.h"
+#include "protocol/FixedText.h"
+
+namespace tarvix::settings {
+
+SelectedDevice DescribeDevice(const DeviceNode& node) {
+  return {std::string(FieldText(node.name)),
+          std::string(FieldText(node.address)),
+          std::string(FieldText(node.netmask)),
+          std::string(FieldText(node.gateway)),
+          std::string(FieldText(node.dhcpFlag)),
+          std::string(FieldText(node.model)),
+          node.interfaceIndex};
+}
+
+}  // namespace tarvix::settings

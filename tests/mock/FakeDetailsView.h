@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "settings/DetailsView.h"
+
+namespace tarvix::testing {
+
+// The details panel as a log of what it was told to show, one line a call:
+// "ports LAN1,LAN2 selected 1 enabled", "dhcp on", "addresses A N G",
+// "volumes NAME ADDRESS". The log may be shared with the operations' log, to
+// see the two in their order.
+class FakeDetailsView final : public settings::DetailsView {
+ public:
+  explicit FakeDetailsView(std::vector<std::string>& journal) : log(journal) {}
+
+  void ShowPorts(const settings::PortSelection& ports) override {
+    std::string items;
+    for (const std::string& item : ports.items) items += (items.empty() ? "" : ",") + item;
+    log.push_back("ports " + items + " selected " + std::to_string(ports.selected) +
+                  (ports.enabled ? " enabled" : " disabled"));
+  }
+  void ShowDhcp(bool enabled) override { log.push_back(enabled ? "dhcp on" : "dhcp off"); }
+  void ShowAddresses(std::string_view address, std::string_view netmask,
+                     std::string_view gateway) override {
+    log.push_back("addresses " + std::string(address) + " " + std::string(netmask) + " " +
+                  std::string(gateway));
+  }
+  void FillVolumeList(const settings::DeviceRow& row) override {
+    log.push_back("volumes " + row.name + " " + row.address);
+  }
+
+  std::vector<std::string>& log;
+};
+
+}  // namespace tarvix::testing
