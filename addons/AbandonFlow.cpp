@@ -7,14 +7,14 @@ namespace tarvix::addons {
 
 bool AbandonFlow(AddonContext& context, const char* message) {
   context.messages.Show(message, text::kNoCaption, settings::MessageIcon::None);
-  context.state.flowAbandoned = -1;
+  context.state.flowAbandoned = true;
   return false;
 }
 
 bool AbandonForFormatting(AddonContext& context, const std::string& host) {
   context.messages.Show(text::kFormatHardDrive, text::kNoCaption, settings::MessageIcon::None);
   context.launcher.RunHidden(DeviceWebPagesCommand(host));
-  context.state.flowAbandoned = -1;
+  context.state.flowAbandoned = true;
   return false;
 }
 

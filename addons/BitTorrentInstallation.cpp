@@ -58,11 +58,11 @@ bool CheckBitTorrentSupport(AddonContext& context, const std::string& host) {
 InstallOutcome OnBitTorrentButton(AddonContext& context, AddonWindow& window,
                                   const AdministratorCheck& verifyAdministrator) {
   AddonState& state = context.state;
-  state.bitTorrentMode = 1;
+  state.bitTorrentMode = true;
   // Every way out leaves the mode at 0, so a later language installation
   // installs language files.
   const auto stop = [&state] {
-    state.bitTorrentMode = 0;
+    state.bitTorrentMode = false;
     return InstallOutcome::NotStarted;
   };
   if (!window.DeviceSelected()) {
@@ -75,11 +75,11 @@ InstallOutcome OnBitTorrentButton(AddonContext& context, AddonWindow& window,
   InstallationRunner runner(context, host);
   context.dialogs.RunLoading(runner);
   const InstallOutcome outcome =
-      state.bitTorrentInstalled == 1 ? InstallOutcome::Installed : InstallOutcome::Failed;
-  if (state.bitTorrentInstalled == 1) context.dialogs.RunRestart(state);
-  if (state.flowAbandoned == 0) {
-    state.bitTorrentMode = 0;
-    state.bitTorrentInstalled = 0;
+      state.bitTorrentInstalled ? InstallOutcome::Installed : InstallOutcome::Failed;
+  if (state.bitTorrentInstalled) context.dialogs.RunRestart(state);
+  if (!state.flowAbandoned) {
+    state.bitTorrentMode = false;
+    state.bitTorrentInstalled = false;
     RefreshAfterAddon(context, window);
     // Empty after the staged copies, which delete their staging files.
     context.files.RemoveFolder(kStagingFolder);

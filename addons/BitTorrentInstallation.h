@@ -18,7 +18,7 @@ inline constexpr int kBitTorrentFirstSupportPauseMs = 1000;
 using AdministratorCheck = std::function<bool()>;
 
 // Whether the selected device can take the add-on: a usable disk and firmware
-// that supports it. Shows its own messages; a refusal sets flowAbandoned -1.
+// that supports it. Shows its own messages; a refusal sets flowAbandoned.
 bool CheckBitTorrentSupport(AddonContext& context, const std::string& host);
 
 // The BitTorrent button: administrator check, support check, the

@@ -9,7 +9,7 @@
 namespace tarvix::addons {
 
 int InstallationRunner::TimerId() const {
-  return context_.state.bitTorrentMode == 1 ? kBitTorrentTimer : kLanguageTimer;
+  return context_.state.bitTorrentMode ? kBitTorrentTimer : kLanguageTimer;
 }
 
 void InstallationRunner::OnTimer(int timerId, LoadingView& view) {
@@ -17,20 +17,20 @@ void InstallationRunner::OnTimer(int timerId, LoadingView& view) {
       timerId == kBitTorrentTimer ? InstallKind::BitTorrent : InstallKind::Language;
   // The outcome is this run's alone: a code page without files writes nothing,
   // and a failure of an earlier installation must not count against it.
-  context_.state.lastWriteFailed = 0;
-  context_.state.guestRefused = 0;
+  context_.state.lastWriteFailed = false;
+  context_.state.guestRefused = false;
   Tell(kCommandPrepare, "rw");
   FindShareName();
   // A share answer that names neither system share gives no place to write to:
   // nothing is written and the device is told to stop.
   const auto destination = DestinationFor(FieldText(context_.session.shareName), kind);
-  if (kind == InstallKind::BitTorrent) context_.state.bitTorrentMode = 0;
+  if (kind == InstallKind::BitTorrent) context_.state.bitTorrentMode = false;
   if (!destination) return Fail(timerId, view);
   if (kind == InstallKind::BitTorrent) {
     if (!InstallBitTorrent(*destination)) return Fail(timerId, view);
     view.CloseDialog();
     view.StopTimer(kBitTorrentTimer);
-    context_.state.bitTorrentInstalled = 1;
+    context_.state.bitTorrentInstalled = true;
     return;
   }
   if (!InstallLanguage(*destination)) return Fail(timerId, view);
@@ -83,7 +83,7 @@ bool InstallationRunner::InstallLanguage(const Destination& destination) {
 // write (no system share) counts as a failed write too, so the language flow
 // offers its dialog again instead of waiting for a restart.
 void InstallationRunner::Fail(int timerId, LoadingView& view) {
-  context_.state.lastWriteFailed = 1;
+  context_.state.lastWriteFailed = true;
   view.CloseDialog();
   view.StopTimer(timerId == kBitTorrentTimer ? kBitTorrentTimer : kLanguageTimer);
   Tell(kCommandStop, "stop");

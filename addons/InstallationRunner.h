@@ -33,7 +33,7 @@ class InstallationRunner {
   InstallationRunner(AddonContext& context, std::string host)
       : context_(context), host_(std::move(host)) {}
 
-  // The timer that the dialog starts: 2 while bitTorrentMode is 1, else 1.
+  // The timer that the dialog starts: 2 while bitTorrentMode is set, else 1.
   int TimerId() const;
   // Timer `timerId` fired: installs, then closes the dialog. Any id but 2 is a
   // language installation.

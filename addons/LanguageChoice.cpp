@@ -33,9 +33,9 @@ bool LanguageChoice::CheckDiskState() {
                 kLanguageCheckPauseMs,
                 [](const Answer& a) { return a.value >= kNoDisk && a.value <= kReadyExtended; })
           .value;
-  context_.state.extendedCodepages = 0;
+  context_.state.extendedCodepages = false;
   if (state == kReadyExtended) {
-    context_.state.extendedCodepages = 1;
+    context_.state.extendedCodepages = true;
     state = kReady;
     CopyField(session.ideOk, "3");
   }
@@ -58,7 +58,7 @@ int LanguageChoice::CurrentCodepageRow() {
 }
 
 bool LanguageChoice::RefusedByFirmware(int row) const {
-  return context_.state.extendedCodepages == 0 && row >= 0 && row < kLanguageRowCount &&
+  return !context_.state.extendedCodepages && row >= 0 && row < kLanguageRowCount &&
          kLanguageRows[row].needsExtendedCodepages;
 }
 
@@ -79,6 +79,6 @@ bool LanguageChoice::OnOK(std::optional<int> row) {
   return true;
 }
 
-void LanguageChoice::OnCancel() { context_.state.flowAbandoned = -1; }
+void LanguageChoice::OnCancel() { context_.state.flowAbandoned = true; }
 
 }  // namespace tarvix::addons

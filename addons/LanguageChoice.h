@@ -19,7 +19,7 @@ class LanguageChoice {
 
   // The initialisation's checks: the disk state, then the current code page.
   // The row to preselect, or none when the flow was given up (its message shown,
-  // flowAbandoned -1): the dialog then ends with OK but without OK's handling.
+  // flowAbandoned set): the dialog then ends with OK but without OK's handling.
   std::optional<int> OnInitDialog();
   // The disk state part alone: true when the device is ready for a code page.
   bool CheckDiskState();

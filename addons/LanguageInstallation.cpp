@@ -14,7 +14,7 @@ namespace {
 bool InstallChosenLanguage(AddonContext& context, const std::string& host) {
   InstallationRunner runner(context, host);
   context.dialogs.RunLoading(runner);
-  if (context.state.lastWriteFailed != 0) return false;
+  if (context.state.lastWriteFailed) return false;
   context.dialogs.RunRestart(context.state);
   return true;
 }
@@ -37,7 +37,7 @@ InstallOutcome OnLanguageButton(AddonContext& context, AddonWindow& window) {
     }
     outcome = InstallOutcome::Failed;
   }
-  context.state.bitTorrentMode = 0;
+  context.state.bitTorrentMode = false;
   RefreshAfterAddon(context, window);
   return outcome;
 }

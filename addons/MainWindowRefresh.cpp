@@ -3,7 +3,7 @@
 namespace tarvix::addons {
 
 void RefreshAfterAddon(AddonContext& context, AddonWindow& window) {
-  if (context.state.flowAbandoned != 0) return;
+  if (context.state.flowAbandoned) return;
   window.RefreshMappedDrives();
   window.FillDriveLetterCombo();
   window.Search();

@@ -12,7 +12,7 @@ int RestartProgressWorker(ProgressBar& bar, WorkerClock& clock, AddonState& stat
     bar.StepIt();
     if (!clock.Pause(kRestartStepMs, stop)) break;
   }
-  state.flowAbandoned = 0;
+  state.flowAbandoned = false;
   return 1;
 }
 

@@ -33,7 +33,7 @@ class ProgressBar {
 };
 
 // The worker's body: range 1 to 100, step 1, then 99 steps with a pause after
-// each, then flowAbandoned back to 0, which marks the add-on flow as completed.
+// each, then clears flowAbandoned, which marks the add-on flow as completed.
 // A stop request ends the steps early (the bar is not touched again) but still
 // resets flowAbandoned, before whoever joins the worker reads it. Returns 1.
 int RestartProgressWorker(ProgressBar& bar, WorkerClock& clock, AddonState& state,

@@ -55,10 +55,10 @@ std::optional<std::string> WidgetFileOfModel(const std::string& model) {
   return std::nullopt;
 }
 
-std::optional<std::string> WidgetFileOfChoice(int modelChoice) {
-  if (modelChoice < 0 || modelChoice >= static_cast<int>(std::size(kChoiceRows)))
-    return std::nullopt;
-  return std::string(kModelWidgets[kChoiceRows[modelChoice]].file);
+std::optional<std::string> WidgetFileOfChoice(ModelChoice modelChoice) {
+  const int place = static_cast<int>(modelChoice);
+  if (place < 0 || place >= static_cast<int>(std::size(kChoiceRows))) return std::nullopt;
+  return std::string(kModelWidgets[kChoiceRows[place]].file);
 }
 
 void OnWidgetButton(AddonContext& context, AddonWindow& window) {
@@ -70,7 +70,7 @@ void OnWidgetButton(AddonContext& context, AddonWindow& window) {
   }
   if (!WriteAddressFile(context.files, *address)) return ShowAddressFileError(context);
   context.dialogs.RunWidget(context.state);
-  if (context.state.widgetDownload == 1) {
+  if (context.state.widgetDownload) {
     context.launcher.RunHidden(std::string(platform::ShellOpener()) + " " +
                                kWidgetEngineDownloadPage);
     return;

@@ -18,7 +18,7 @@ inline constexpr const char* kAddressFile = "C:\\ip.txt";
 // for a model the table does not know.
 std::optional<std::string> WidgetFileOfModel(const std::string& model);
 // The widget file of a model choice (0, 1, 2); none for -1 or anything else.
-std::optional<std::string> WidgetFileOfChoice(int modelChoice);
+std::optional<std::string> WidgetFileOfChoice(ModelChoice modelChoice);
 
 // The widget button: hands the address of the device row to the widget,
 // reminds the user of the widget engine, then opens the model's widget file.

@@ -28,12 +28,14 @@ void CMainDlgLanForm::SetFieldFocus(LanField field, int octet) {
   FieldOf(window_, field).SetFieldFocus(octet);
 }
 
-int CMainDlgLanForm::DhcpChoice() const {
+tarvix::settings::ReceiveDhcp CMainDlgLanForm::DhcpChoice() const {
+  using tarvix::settings::ReceiveDhcp;
   // The combo's items are "Disable" then "Enable", the order of the flow's choices.
-  const int index = window_.Controls().dhcpCombo->currentIndex();
-  if (index == tarvix::settings::kDhcpDisable || index == tarvix::settings::kDhcpEnable)
-    return index;
-  return tarvix::settings::kDhcpNoChoice;
+  switch (window_.Controls().dhcpCombo->currentIndex()) {
+    case 0: return ReceiveDhcp::Disable;
+    case 1: return ReceiveDhcp::Enable;
+    default: return ReceiveDhcp::NoChoice;
+  }
 }
 
 std::string CMainDlgLanForm::PortSelectorText() const {

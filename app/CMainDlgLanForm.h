@@ -14,7 +14,7 @@ class CMainDlgLanForm final : public tarvix::settings::LanForm {
   bool IsBlank(tarvix::settings::LanField field) const override;
   tarvix::settings::Octets Read(tarvix::settings::LanField field) const override;
   void SetFieldFocus(tarvix::settings::LanField field, int octet) override;
-  int DhcpChoice() const override;
+  tarvix::settings::ReceiveDhcp DhcpChoice() const override;
   std::string PortSelectorText() const override;
 
  private:

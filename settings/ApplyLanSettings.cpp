@@ -36,7 +36,7 @@ LanApplyResult SendChecked(SettingsContext& context, LanForm& form, PanelView& p
 }  // namespace
 
 LanApplyResult ApplyLanSettings(SettingsContext& context, LanForm& form, PanelView& panel) {
-  context.state.adminLoginMode = 1;
+  context.state.adminLoginMode = LoginMode::Administrator;
   if (!panel.DeviceSelected()) {
     context.messages.Show(text::kSelectDevice, text::kCaptionError, MessageIcon::Stop);
     return LanApplyResult::Stopped;
@@ -45,8 +45,8 @@ LanApplyResult ApplyLanSettings(SettingsContext& context, LanForm& form, PanelVi
   // A device that reported its ports gets both entries, DHCP flags included.
   if (context.session.lanInfo.IsPresent()) return SendChecked(context, form, panel);
   switch (form.DhcpChoice()) {
-    case kDhcpDisable: return SendChecked(context, form, panel);
-    case kDhcpEnable: return SendDhcp(context, panel);
+    case ReceiveDhcp::Disable: return SendChecked(context, form, panel);
+    case ReceiveDhcp::Enable: return SendDhcp(context, panel);
     default: return LanApplyResult::Stopped;
   }
 }

@@ -1,13 +1,13 @@
 #pragma once
+#include "settings/SettingsState.h"
 
 namespace tarvix::settings {
 
-// Asks whether a drive letter that is already connected may be taken over;
-// returns 1 for OK and 0 for Cancel.
+// Asks whether a drive letter that is already connected may be taken over.
 class DriveInUseDialogRunner {
  public:
   virtual ~DriveInUseDialogRunner() = default;
-  virtual int Run() = 0;
+  virtual DriveInUseAnswer Run() = 0;
 };
 
 }  // namespace tarvix::settings

@@ -146,7 +146,7 @@ bool MapTo(SettingsContext& context, DriveService& drives, ShareConnector& share
 
 bool MapNetworkDrive(SettingsContext& context, PanelView& panel, DriveInUseDialogRunner& inUse,
                      DriveService& drives) {
-  context.state.adminLoginMode = 0;
+  context.state.adminLoginMode = LoginMode::ShareUser;
   ResetLogin(context.session, "", "");
   const auto row = panel.SelectedDeviceRow();
   if (row) panel.SetSelectedHost(row->address);
@@ -160,7 +160,7 @@ bool MapNetworkDrive(SettingsContext& context, PanelView& panel, DriveInUseDialo
   if (!item || item->size() < 2) return false;
   if (IsDriveItemInUse(*item)) {
     context.state.reuseDriveAnswer = inUse.Run();
-    if (context.state.reuseDriveAnswer == 0) return false;
+    if (context.state.reuseDriveAnswer == DriveInUseAnswer::Cancel) return false;
   }
   const std::string driveName = DriveNameOf(*item);
   ShareConnector share(drives, driveName[0], ShareRemoteName(row->address, *volume),

@@ -41,9 +41,9 @@ void StoreLanFields(std::string_view portName, const LanForm& form, LanInfo& inf
   CopyField(entry.address, FormatOctets(form.Read(LanField::Address)));
   CopyField(entry.netmask, FormatOctets(form.Read(LanField::Netmask)));
   CopyField(entry.gateway, FormatOctets(form.Read(LanField::Gateway)));
-  const int choice = form.DhcpChoice();
-  if (choice == kDhcpDisable || choice == kDhcpEnable)
-    CopyField(entry.dhcpFlag, choice == kDhcpEnable ? "1" : "0");
+  const ReceiveDhcp choice = form.DhcpChoice();
+  if (choice != ReceiveDhcp::NoChoice)
+    CopyField(entry.dhcpFlag, choice == ReceiveDhcp::Enable ? "1" : "0");
 }
 
 bool CheckLanInput(LanForm& form, MessageBoxes& messages, DeviceSession& session) {

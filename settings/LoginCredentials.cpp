@@ -20,8 +20,8 @@ void StoreField(char (&field)[N], std::string_view text) {
 
 }  // namespace
 
-LoginPreset LoginPresetFor(int adminLoginMode, const platform::SystemInfo& system) {
-  if (adminLoginMode == 1) return {"admin", true};
+LoginPreset LoginPresetFor(LoginMode adminLoginMode, const platform::SystemInfo& system) {
+  if (adminLoginMode == LoginMode::Administrator) return {"admin", true};
   if (UsesLogonName(system.VersionName())) {
     std::string name = system.LoggedOnUserName();
     return {std::string(CutUtf8(name, kLogonNameBufferSize - 1)), true};

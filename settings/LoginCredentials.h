@@ -4,6 +4,7 @@
 #include "platform/SystemInfo.h"
 #include "protocol/DeviceSession.h"
 #include "settings/LoginDialogRunner.h"
+#include "settings/SettingsState.h"
 
 namespace tarvix::settings {
 
@@ -14,7 +15,7 @@ inline constexpr std::size_t kLogonNameBufferSize = 128;
 
 // How the login dialog opens: the administrator with a fixed name; on Windows 98
 // and ME the logged-on user, also fixed; otherwise an empty, editable name.
-LoginPreset LoginPresetFor(int adminLoginMode, const platform::SystemInfo& system);
+LoginPreset LoginPresetFor(LoginMode adminLoginMode, const platform::SystemInfo& system);
 
 // Copies the confirmed entry into loginUser and loginPassword. The fields hold
 // 15 bytes, the edits accept 16 characters: a longer entry is cut to what the

@@ -21,24 +21,24 @@ void ReportUnavailable(MessageBoxes& messages, PanelView& panel) {
 std::uint16_t WebPort(bool secure) { return secure ? 443 : 80; }
 
 void CheckReachability(platform::ReachabilityChecker& checker, const std::string& address,
-                       bool secure, std::atomic<int>& reachResult) {
+                       bool secure, std::atomic<Reach>& reachResult) {
   const bool reached = checker.CanConnect(address, WebPort(secure), kReachabilityTimeout);
-  reachResult.store(reached ? kReachable : kUnreachable);
+  reachResult.store(reached ? Reach::Reachable : Reach::Unreachable);
 }
 
-bool WaitForReachability(std::atomic<int>& reachResult, Clock& clock, MessageBoxes& messages,
+bool WaitForReachability(std::atomic<Reach>& reachResult, Clock& clock, MessageBoxes& messages,
                          PanelView& panel) {
   for (int pauses = 0;; ++pauses) {
-    const int result = reachResult.load();
-    if (result == kReachable) break;
-    if (result == kUnreachable || pauses == kMaxPauses) {
-      reachResult.store(kReachPending);
+    const Reach result = reachResult.load();
+    if (result == Reach::Reachable) break;
+    if (result == Reach::Unreachable || pauses == kMaxPauses) {
+      reachResult.store(Reach::Pending);
       ReportUnavailable(messages, panel);
       return false;
     }
     clock.Pause(kPollPauseMs);
   }
-  reachResult.store(kReachPending);
+  reachResult.store(Reach::Pending);
   return true;
 }
 

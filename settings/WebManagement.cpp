@@ -21,9 +21,9 @@ bool IsStartFailureWorthRetrying(platform::LaunchOutcome outcome) {
 void StartProbe(SettingsContext& context, WebServices& services, const std::string& address,
                 bool secure) {
   services.workers.Finish();
-  context.state.reachResult.store(kReachPending);
+  context.state.reachResult.store(Reach::Pending);
   platform::ReachabilityChecker& checker = services.reachability;
-  std::atomic<int>& result = context.state.reachResult;
+  std::atomic<Reach>& result = context.state.reachResult;
   services.workers.Start([&checker, &result, address, secure] {
     CheckReachability(checker, address, secure, result);
   });

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "addons/AddonMessages.h"
+#include "addons/AddonState.h"
 #include "addons/qt/DialogLabel.h"
 #include "settings/qt/SettingsDialogTemplate.h"
 #include "skin/CSkinButton.h"
@@ -51,7 +52,10 @@ void CModelSelectDlg::CreateControls() {
 }
 
 void CModelSelectDlg::done(int result) {
-  // checkedId() is -1 when no button is checked.
-  state_.modelChoice = result == QDialog::Accepted ? models_->checkedId() : -1;
+  // The buttons' ids are their places, as ModelChoice counts them; checkedId()
+  // is -1, ModelChoice::None, when no button is checked.
+  state_.modelChoice = result == QDialog::Accepted
+                           ? static_cast<tarvix::addons::ModelChoice>(models_->checkedId())
+                           : tarvix::addons::ModelChoice::None;
   CSkinDialog::done(result);
 }

@@ -45,7 +45,7 @@ void CWidgetDlg::CreateControls() {
 }
 
 void CWidgetDlg::done(int result) {
-  state_.widgetDownload = result == QDialog::Accepted ? 1 : 0;
+  state_.widgetDownload = result == QDialog::Accepted;
   CSkinDialog::done(result);
 }
 

@@ -13,11 +13,11 @@ std::optional<LoginEntry> QtLoginDialogRunner::Run(const LoginPreset& preset) {
   return LoginEntry{dialog.userName(), dialog.password()};
 }
 
-int QtDriveInUseDialogRunner::Run() {
+DriveInUseAnswer QtDriveInUseDialogRunner::Run() {
   NormalCursor pointer;
   CDriveInUseDlg dialog(parent_);
   dialog.exec();
-  return dialog.answer();
+  return dialog.answer() == 1 ? DriveInUseAnswer::Ok : DriveInUseAnswer::Cancel;
 }
 
 }  // namespace tarvix::settings::qt

@@ -20,7 +20,7 @@ class QtLoginDialogRunner final : public LoginDialogRunner {
 class QtDriveInUseDialogRunner final : public DriveInUseDialogRunner {
  public:
   explicit QtDriveInUseDialogRunner(QWidget* parent) : parent_(parent) {}
-  int Run() override;
+  DriveInUseAnswer Run() override;
 
  private:
   QWidget* parent_;

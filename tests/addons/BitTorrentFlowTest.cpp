@@ -20,14 +20,14 @@ TEST(BitTorrentFlow, StopsBeforeTheChecksWithoutDeviceOrAdministrator) {
   EXPECT_EQ(h.flows.OnBitTorrentButton(h.window), Outcome::NotStarted);
   EXPECT_EQ(h.messages.Texts(), std::vector<std::string>{"Please select a device."});
   EXPECT_TRUE(h.Entries("administrator check").empty());
-  EXPECT_EQ(h.state.bitTorrentMode, 0);
+  EXPECT_EQ(h.state.bitTorrentMode, false);
 
   AddonHarness refused;
   refused.administratorAccepted = false;
   EXPECT_EQ(refused.flows.OnBitTorrentButton(refused.window), Outcome::NotStarted);
   EXPECT_TRUE(refused.Entries("Query").empty());
   EXPECT_TRUE(refused.files.Files().empty());
-  EXPECT_EQ(refused.state.bitTorrentMode, 0);
+  EXPECT_EQ(refused.state.bitTorrentMode, false);
 }
 
 // Each check's questions and pauses, and what the flow then says.
@@ -75,7 +75,7 @@ TEST(BitTorrentFlow, SupportCheck) {
     EXPECT_EQ(h.Entries("QueryIdeOk").size(), c.diskQueries);
     EXPECT_EQ(h.Entries("QueryBtFirmware").size(), c.supportQueries);
     EXPECT_EQ(h.clock.pauses, c.pauses);
-    EXPECT_EQ(h.state.flowAbandoned, c.accepted ? 0 : -1);
+    EXPECT_EQ(h.state.flowAbandoned, !c.accepted);
     if (c.accepted) {
       EXPECT_STREQ(h.session.ideOk, "3");
     }
@@ -103,8 +103,8 @@ TEST(BitTorrentFlow, InstallsRestartsRefreshesAndRemovesTheStagingFolder) {
   EXPECT_LT(h.At("restart"), h.At("search"));
   EXPECT_LT(h.At("clear selection"), h.At(R"(rmdir C:\bt)"));
   EXPECT_FALSE(h.files.Exists(R"(C:\bt\)"));
-  EXPECT_EQ(h.state.bitTorrentInstalled, 0);
-  EXPECT_EQ(h.state.bitTorrentMode, 0);
+  EXPECT_EQ(h.state.bitTorrentInstalled, false);
+  EXPECT_EQ(h.state.bitTorrentMode, false);
 }
 
 TEST(BitTorrentFlow, AFailedCopyShowsNoRestart) {
@@ -113,7 +113,7 @@ TEST(BitTorrentFlow, AFailedCopyShowsNoRestart) {
   EXPECT_EQ(h.flows.OnBitTorrentButton(h.window), Outcome::Failed);
   EXPECT_EQ(h.messages.Texts(), std::vector<std::string>{"Please check hard drives."});
   EXPECT_TRUE(h.Entries("restart").empty());
-  EXPECT_EQ(h.state.bitTorrentInstalled, 0);
+  EXPECT_EQ(h.state.bitTorrentInstalled, false);
   // Nothing gave the flow up, so the window is refreshed and the (empty)
   // staging folder removed.
   EXPECT_EQ(h.At("rmdir C:\\bt"), static_cast<int>(h.journal.size()) - 1);
@@ -123,7 +123,7 @@ TEST(BitTorrentFlow, ARefusedDeviceLeavesTheNextLanguageInstallationALanguageOne
   AddonHarness h;
   h.operations.btFirmware = {{}, "2"};
   EXPECT_EQ(h.flows.OnBitTorrentButton(h.window), Outcome::NotStarted);
-  EXPECT_EQ(h.state.bitTorrentMode, 0);
+  EXPECT_EQ(h.state.bitTorrentMode, false);
   h.operations.ideOk = {{}, "3"};
   h.dialogs.languageRows = {0};
   EXPECT_EQ(h.flows.OnLanguageButton(h.window), Outcome::Installed);

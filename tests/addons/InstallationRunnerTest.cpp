@@ -18,7 +18,7 @@ constexpr int kNorthernEuropean = 3;
 
 // One installation in the loading dialog; `bitTorrent` sets the mode first.
 void Install(AddonHarness& h, bool bitTorrent, int languageIndex = kCyrillic) {
-  h.state.bitTorrentMode = bitTorrent ? 1 : 0;
+  h.state.bitTorrentMode = bitTorrent;
   h.state.languageIndex = languageIndex;
   InstallationRunner runner(h.context, "10.77.1.2");
   h.dialogs.RunLoading(runner);
@@ -110,7 +110,7 @@ TEST(InstallationRunner, CyrillicOnTheSecondGenerationWritesSevenFilesBetweenRwA
   EXPECT_STREQ(h.session.codepage, "866");
   EXPECT_LT(h.At("send 8 866"), h.At("close loading"));
   EXPECT_EQ(h.Entries("stop timer"), std::vector<std::string>{"stop timer 1"});
-  EXPECT_EQ(h.state.lastWriteFailed, 0);
+  EXPECT_EQ(h.state.lastWriteFailed, false);
   EXPECT_TRUE(h.messages.shown.empty());
 }
 
@@ -150,7 +150,7 @@ TEST(InstallationRunner, AnUnknownShareWritesNothingAndStops) {
   EXPECT_TRUE(Created(h).empty());
   EXPECT_EQ(h.operations.Sent(), (std::vector<std::string>{"10 rw", "13 stop"}));
   EXPECT_EQ(h.messages.Texts(), std::vector<std::string>{"Please check hard drives."});
-  EXPECT_EQ(h.state.lastWriteFailed, 1);
+  EXPECT_EQ(h.state.lastWriteFailed, true);
 }
 
 TEST(InstallationRunner, AFailureOnTheSecondFileKeepsTheFirstAndWritesNoThird) {
@@ -169,7 +169,7 @@ TEST(InstallationRunner, AFailureOnTheSecondFileKeepsTheFirstAndWritesNoThird) {
   ASSERT_EQ(h.messages.shown.size(), 1u);
   EXPECT_EQ(h.messages.shown[0].caption, "");
   EXPECT_EQ(h.messages.shown[0].icon, settings::MessageIcon::None);
-  EXPECT_EQ(h.state.lastWriteFailed, 1);
+  EXPECT_EQ(h.state.lastWriteFailed, true);
 }
 
 // Windows refused the guest connection the files are written through: the
@@ -195,9 +195,9 @@ TEST(InstallationRunner, EveryRunStartsWithoutAFailure) {
   AddonHarness h;
   h.files.Refuse(R"(\\10.77.1.2\HDD_1\Nas_Prog/BT\bt)");
   Install(h, true);
-  ASSERT_EQ(h.state.lastWriteFailed, 1);
+  ASSERT_EQ(h.state.lastWriteFailed, true);
   Install(h, false, kNorthernEuropean);
-  EXPECT_EQ(h.state.lastWriteFailed, 0);
+  EXPECT_EQ(h.state.lastWriteFailed, false);
 }
 
 TEST(InstallationRunner, CodepagesWithoutFilesOnlySendTheirNumber) {
@@ -227,8 +227,8 @@ TEST(InstallationRunner, BitTorrentStagesAndCopiesBothProgramsThenSaysBT) {
   EXPECT_EQ(h.operations.Sent(), (std::vector<std::string>{"10 rw", "14 BT"}));
   EXPECT_EQ(h.Entries("loading"), std::vector<std::string>{"loading 2"});
   EXPECT_EQ(h.Entries("stop timer"), std::vector<std::string>{"stop timer 2"});
-  EXPECT_EQ(h.state.bitTorrentInstalled, 1);
-  EXPECT_EQ(h.state.bitTorrentMode, 0);
+  EXPECT_EQ(h.state.bitTorrentInstalled, true);
+  EXPECT_EQ(h.state.bitTorrentMode, false);
 }
 
 TEST(InstallationRunner, AFailedBitTorrentCopyLeavesTheInstalledFlag) {
@@ -237,8 +237,8 @@ TEST(InstallationRunner, AFailedBitTorrentCopyLeavesTheInstalledFlag) {
   Install(h, true);
   EXPECT_EQ(h.operations.Sent(), (std::vector<std::string>{"10 rw", "13 stop"}));
   EXPECT_TRUE(h.Entries(R"(create C:\bt\btdog)").empty());
-  EXPECT_EQ(h.state.bitTorrentInstalled, 0);
-  EXPECT_EQ(h.state.bitTorrentMode, 0);
+  EXPECT_EQ(h.state.bitTorrentInstalled, false);
+  EXPECT_EQ(h.state.bitTorrentMode, false);
   EXPECT_EQ(h.Entries("stop timer"), std::vector<std::string>{"stop timer 2"});
 }
 

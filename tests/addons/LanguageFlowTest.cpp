@@ -63,7 +63,7 @@ TEST(LanguageFlow, DiskStatesThatGiveUp) {
     EXPECT_EQ(h.Entries("QueryIdeOk").size(), c.queries) << c.message;
     EXPECT_EQ(h.clock.pauses, std::vector<int>(c.queries, 1000)) << c.message;
     EXPECT_TRUE(h.operations.Sent().empty()) << c.message;
-    EXPECT_EQ(h.state.flowAbandoned, -1);
+    EXPECT_EQ(h.state.flowAbandoned, true);
     EXPECT_TRUE(Refreshes(h).empty());
   }
 }
@@ -106,7 +106,7 @@ TEST(LanguageFlow, TheDevicesCodepagePreselectsItsRow) {
     h.flows.OnLanguageButton(h.window);
     EXPECT_EQ(h.dialogs.preselected, std::vector<int>{c.row});
     EXPECT_EQ(h.Entries("QueryCodepage").size(), c.queries);
-    EXPECT_EQ(h.state.extendedCodepages, 0);
+    EXPECT_EQ(h.state.extendedCodepages, false);
   }
 }
 
@@ -125,9 +125,9 @@ TEST(LanguageFlow, NorthernEuropeanOnAnExtendedFirmwareSendsOnlyItsNumber) {
   AddonHarness h;
   h.operations.ideOk = {{}, "5"};
   h.dialogs.languageRows = {3};
-  h.state.flowAbandoned = -1;  // an earlier flow was given up
+  h.state.flowAbandoned = true;  // an earlier flow was given up
   EXPECT_EQ(h.flows.OnLanguageButton(h.window), Outcome::Installed);
-  EXPECT_EQ(h.state.extendedCodepages, 1);
+  EXPECT_EQ(h.state.extendedCodepages, true);
   EXPECT_STREQ(h.session.ideOk, "3");
   EXPECT_TRUE(h.messages.shown.empty());
   EXPECT_TRUE(h.files.Files().empty());
@@ -135,7 +135,7 @@ TEST(LanguageFlow, NorthernEuropeanOnAnExtendedFirmwareSendsOnlyItsNumber) {
   EXPECT_LT(h.At("send 8 865"), h.At("restart"));
   EXPECT_EQ(Refreshes(h), kRefresh);
   EXPECT_LT(h.At("restart"), h.At("refresh drives"));
-  EXPECT_EQ(h.state.flowAbandoned, 0);
+  EXPECT_EQ(h.state.flowAbandoned, false);
   EXPECT_FALSE(h.window.deviceSelected);
 }
 
@@ -151,7 +151,7 @@ TEST(LanguageFlow, AFailedInstallationOffersTheDialogAgain) {
   EXPECT_EQ(steps, (std::vector<std::string>{"language dialog", "message Please check hard drives.",
                                              "language dialog"}));
   EXPECT_TRUE(h.Entries("restart").empty());
-  EXPECT_EQ(h.state.flowAbandoned, -1);  // the second dialog was cancelled
+  EXPECT_EQ(h.state.flowAbandoned, true);  // the second dialog was cancelled
   EXPECT_TRUE(Refreshes(h).empty());
 }
 
@@ -174,7 +174,7 @@ TEST(LanguageFlow, ACodepageWithoutFilesAfterAFailedInstallationRestarts) {
   AddonHarness h;
   h.files.Refuse(R"(\\10.77.1.2\HDD_1\Nas_Prog/BT\btdog)");
   ASSERT_EQ(h.flows.OnBitTorrentButton(h.window), Outcome::Failed);
-  ASSERT_EQ(h.state.lastWriteFailed, 1);
+  ASSERT_EQ(h.state.lastWriteFailed, true);
   h.journal.clear();
   h.window.deviceSelected = true;
   h.operations.ideOk = {{}, "5"};
@@ -183,16 +183,16 @@ TEST(LanguageFlow, ACodepageWithoutFilesAfterAFailedInstallationRestarts) {
   EXPECT_EQ(h.operations.Sent(), (std::vector<std::string>{"10 rw", "8 852"}));
   EXPECT_EQ(h.Entries("language dialog").size(), 1u);
   EXPECT_LT(h.At("send 8 852"), h.At("restart"));
-  EXPECT_EQ(h.state.lastWriteFailed, 0);
+  EXPECT_EQ(h.state.lastWriteFailed, false);
 }
 
 TEST(LanguageFlow, CancelGivesUpAndTheBitTorrentModeIsCleared) {
   AddonHarness h;
-  h.state.bitTorrentMode = 1;
+  h.state.bitTorrentMode = true;
   h.dialogs.languageRows = {std::nullopt};
   EXPECT_EQ(h.flows.OnLanguageButton(h.window), Outcome::NotStarted);
-  EXPECT_EQ(h.state.flowAbandoned, -1);
-  EXPECT_EQ(h.state.bitTorrentMode, 0);
+  EXPECT_EQ(h.state.flowAbandoned, true);
+  EXPECT_EQ(h.state.bitTorrentMode, false);
   EXPECT_TRUE(h.operations.Sent().empty());
 }
 

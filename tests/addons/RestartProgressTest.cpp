@@ -26,12 +26,12 @@ TEST(RestartProgress, NinetyNineStepsOf900MsThenTheFlowCountsAsCompleted) {
   RecordingBar bar;
   mock::ScriptedWorkerClock clock;
   AddonState state;
-  state.flowAbandoned = -1;
+  state.flowAbandoned = true;
   EXPECT_EQ(RestartProgressWorker(bar, clock, state), 1);
   EXPECT_EQ(bar.calls, (std::vector<std::string>{"range 1 100", "step 1"}));
   EXPECT_EQ(bar.steps, 99);
   EXPECT_EQ(clock.Pauses(), std::vector<int>(99, 900));
-  EXPECT_EQ(state.flowAbandoned, 0);
+  EXPECT_EQ(state.flowAbandoned, false);
   // The last step comes 98 pauses after the first: about 88.2 s.
   EXPECT_EQ(98 * kRestartStepMs, 88200);
   EXPECT_LT(99 * kRestartStepMs, kRestartTimeMs);
@@ -42,7 +42,7 @@ TEST(RestartProgress, AStopEndsTheStepsButStillResetsTheFlag) {
   mock::ScriptedWorkerClock clock;
   clock.holdAt = 10;
   AddonState state;
-  state.flowAbandoned = -1;
+  state.flowAbandoned = true;
   std::jthread worker(
       [&](std::stop_token stop) { RestartProgressWorker(bar, clock, state, stop); });
   while (!clock.Holding()) std::this_thread::yield();
@@ -50,7 +50,7 @@ TEST(RestartProgress, AStopEndsTheStepsButStillResetsTheFlag) {
   worker.join();
   EXPECT_EQ(bar.steps, 10);
   EXPECT_EQ(clock.Pauses().size(), 10u);
-  EXPECT_EQ(state.flowAbandoned, 0);
+  EXPECT_EQ(state.flowAbandoned, false);
 }
 
 // The real clock: a stop request ends a pause at once and says so.

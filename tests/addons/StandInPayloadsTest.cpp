@@ -55,7 +55,7 @@ TEST(StandInPayloads, ARefusedBuildTouchesNoDevice) {
     EXPECT_EQ(h.messages.shown, (std::vector<mock::JournalMessages::Shown>{
                                     {"refused", "Error", settings::MessageIcon::Stop}}));
     EXPECT_TRUE(h.drives.Connects().empty());
-    EXPECT_EQ(h.state.bitTorrentMode, 0);
+    EXPECT_EQ(h.state.bitTorrentMode, false);
   }
 }
 

@@ -42,10 +42,11 @@ TEST(WidgetFlow, TheModelTableIsMatchedExactly) {
 }
 
 TEST(WidgetFlow, TheModelChoiceOpensItsWidgetAndNoChoiceEndsSilently) {
-  const std::pair<int, const char*> choices[] = {{0, "TARVIXEu_NVA10_Widget.widget"},
-                                                 {1, "TARVIXEu_NVA20_Widget.widget"},
-                                                 {2, "TARVIXEu_NVB40_Widget.widget"},
-                                                 {-1, nullptr}};
+  const std::pair<ModelChoice, const char*> choices[] = {
+      {ModelChoice::NvA10, "TARVIXEu_NVA10_Widget.widget"},
+      {ModelChoice::NvA20, "TARVIXEu_NVA20_Widget.widget"},
+      {ModelChoice::NvB40, "TARVIXEu_NVB40_Widget.widget"},
+      {ModelChoice::None, nullptr}};
   for (const auto& [choice, opened] : choices) {
     AddonHarness h;
     h.window.model = "NV-Z99";
@@ -82,7 +83,7 @@ TEST(WidgetFlow, WithoutARowNoFileIsWritten) {
 
 TEST(WidgetFlow, DownloadOpensTheEnginePageAndNoWidget) {
   AddonHarness h;
-  h.dialogs.widgetAnswer = 1;
+  h.dialogs.widgetAnswer = true;
   h.flows.OnWidgetButton(h.window);
   EXPECT_EQ(AddressFile(h), "10.77.1.2");
   EXPECT_EQ(h.Entries("run "),

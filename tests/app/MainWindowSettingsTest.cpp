@@ -41,7 +41,7 @@ class MainWindowSettingsTest : public MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
-    driveInUse.answer = 0;
+    driveInUse.answer = settings::DriveInUseAnswer::Cancel;
   }
 
   CMainDlg& OpenWithSettings() {

@@ -50,7 +50,7 @@ addons::LanguageDialogResult FakeAddonDialogs::RunLanguage(addons::LanguageChoic
 
 void FakeAddonDialogs::RunRestart(addons::AddonState& state) {
   journal_.push_back("restart");
-  state.flowAbandoned = 0;
+  state.flowAbandoned = false;
 }
 
 void FakeAddonDialogs::RunWidget(addons::AddonState& state) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "addons/AddonDialogs.h"
+#include "addons/AddonState.h"
 #include "tests/mock/Journal.h"
 
 namespace tarvix::mock {
@@ -29,8 +30,8 @@ class FakeAddonDialogs final : public addons::AddonDialogs {
   std::deque<std::optional<int>> languageRows;
   // The rows each language dialog preselected.
   std::vector<int> preselected;
-  int widgetAnswer = 0;
-  int modelAnswer = -1;
+  bool widgetAnswer = false;
+  addons::ModelChoice modelAnswer = addons::ModelChoice::None;
 
  private:
   Journal& journal_;

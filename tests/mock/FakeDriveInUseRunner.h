@@ -3,14 +3,14 @@
 
 namespace tarvix::testing {
 
-// Answers every confirmation with `answer` (1 OK, 0 Cancel) and counts them.
+// Answers every confirmation with `answer` and counts them.
 class FakeDriveInUseRunner final : public settings::DriveInUseDialogRunner {
  public:
-  int Run() override {
+  settings::DriveInUseAnswer Run() override {
     ++runs;
     return answer;
   }
-  int answer = 1;
+  settings::DriveInUseAnswer answer = settings::DriveInUseAnswer::Ok;
   int runs = 0;
 };
 

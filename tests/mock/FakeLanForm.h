@@ -19,13 +19,13 @@ class FakeLanForm final : public settings::LanForm {
   void SetFieldFocus(settings::LanField field, int octet) override {
     focus.push_back({field, octet});
   }
-  int DhcpChoice() const override { return dhcpChoice; }
+  settings::ReceiveDhcp DhcpChoice() const override { return dhcpChoice; }
   std::string PortSelectorText() const override { return portText; }
 
   void Set(settings::LanField field, const settings::Octets& octets) { values[field] = octets; }
 
   std::map<settings::LanField, settings::Octets> values;  // absent: blank
-  int dhcpChoice = settings::kDhcpDisable;
+  settings::ReceiveDhcp dhcpChoice = settings::ReceiveDhcp::Disable;
   std::string portText;
   std::vector<std::pair<settings::LanField, int>> focus;
 };

@@ -11,7 +11,7 @@ using testing::ShownMessage;
 
 class AdministratorCheck : public ::testing::Test {
  protected:
-  void SetUp() override { h.state.adminLoginMode = 1; }
+  void SetUp() override { h.state.adminLoginMode = LoginMode::Administrator; }
   testing::SettingsHarness h;
   const ShownMessage wrong{"Wrong administrator password input!", "Error", MessageIcon::Stop};
 };

@@ -31,7 +31,7 @@ class ApplyLan : public ::testing::Test {
 TEST_F(ApplyLan, NothingHappensWithoutASelectedDevice) {
   panel.deviceSelected = false;
   EXPECT_EQ(Apply(), LanApplyResult::Stopped);
-  EXPECT_EQ(h.state.adminLoginMode, 1);
+  EXPECT_EQ(h.state.adminLoginMode, LoginMode::Administrator);
   EXPECT_EQ(h.messages.shown,
             (std::vector<ShownMessage>{
                 {"Please select a device in the above section.", "Error", MessageIcon::Stop}}));
@@ -70,7 +70,7 @@ TEST_F(ApplyLan, UnacknowledgedStaticSettingsAreNotShownButStillSearched) {
 
 TEST_F(ApplyLan, DhcpSkipsValidation) {
   form.values.clear();
-  form.dhcpChoice = kDhcpEnable;
+  form.dhcpChoice = ReceiveDhcp::Enable;
   EXPECT_EQ(Apply(), LanApplyResult::Applied);
   EXPECT_EQ(h.operations.log, (Log{"VerifyLogin admin/", "SetDhcp"}));
   EXPECT_EQ(
@@ -80,7 +80,7 @@ TEST_F(ApplyLan, DhcpSkipsValidation) {
 }
 
 TEST_F(ApplyLan, DhcpFailureIsShownAndNotSearched) {
-  form.dhcpChoice = kDhcpEnable;
+  form.dhcpChoice = ReceiveDhcp::Enable;
   h.operations.dhcpResult = 0;
   EXPECT_EQ(Apply(), LanApplyResult::DhcpFailed);
   EXPECT_EQ(h.messages.shown,
@@ -89,7 +89,7 @@ TEST_F(ApplyLan, DhcpFailureIsShownAndNotSearched) {
 }
 
 TEST_F(ApplyLan, NoDhcpChoiceStops) {
-  form.dhcpChoice = kDhcpNoChoice;
+  form.dhcpChoice = ReceiveDhcp::NoChoice;
   EXPECT_EQ(Apply(), LanApplyResult::Stopped);
   EXPECT_TRUE(h.operations.log.empty());
   EXPECT_TRUE(h.messages.shown.empty());
@@ -97,7 +97,7 @@ TEST_F(ApplyLan, NoDhcpChoiceStops) {
 
 TEST_F(ApplyLan, PortedDeviceSendsBothEntriesWithTheDhcpFlagInside) {
   GivePorts();
-  form.dhcpChoice = kDhcpEnable;
+  form.dhcpChoice = ReceiveDhcp::Enable;
   form.portText = "LAN2";
   EXPECT_EQ(Apply(), LanApplyResult::Applied);
   EXPECT_EQ(h.operations.log, (Log{"VerifyLogin admin/", "SetStaticAddress"}));
@@ -108,7 +108,7 @@ TEST_F(ApplyLan, PortedDeviceSendsBothEntriesWithTheDhcpFlagInside) {
 
 TEST_F(ApplyLan, PortedDeviceWithDhcpStillValidatesTheFields) {
   GivePorts();
-  form.dhcpChoice = kDhcpEnable;
+  form.dhcpChoice = ReceiveDhcp::Enable;
   form.values.clear();
   EXPECT_EQ(Apply(), LanApplyResult::Stopped);
   EXPECT_EQ(h.messages.shown, (std::vector<ShownMessage>{{"Please input IP address!", "Warning",

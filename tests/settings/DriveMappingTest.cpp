@@ -66,10 +66,10 @@ class DriveMapping : public ::testing::Test {
 };
 
 TEST_F(DriveMapping, FreeLetterIsMappedAsGuestWithoutConfirmation) {
-  h.state.adminLoginMode = 1;
+  h.state.adminLoginMode = LoginMode::Administrator;
   CopyField(h.session.loginPassword, "adminpw");
   EXPECT_TRUE(Map());
-  EXPECT_EQ(h.state.adminLoginMode, 0);
+  EXPECT_EQ(h.state.adminLoginMode, LoginMode::ShareUser);
   EXPECT_EQ(inUse.runs, 0);
   EXPECT_EQ(drives.Disconnects(), Log{"K:"});
   EXPECT_EQ(Connects(), Log{kShare + "||persistent"});
@@ -81,16 +81,16 @@ TEST_F(DriveMapping, FreeLetterIsMappedAsGuestWithoutConfirmation) {
 
 TEST_F(DriveMapping, LetterInUseNeedsConfirmation) {
   panel.driveItem = "K: \\\\server\\music";
-  inUse.answer = 0;
+  inUse.answer = DriveInUseAnswer::Cancel;
   EXPECT_FALSE(Map());
-  EXPECT_EQ(h.state.reuseDriveAnswer, 0);
+  EXPECT_EQ(h.state.reuseDriveAnswer, DriveInUseAnswer::Cancel);
   EXPECT_TRUE(drives.Disconnects().empty());
   EXPECT_TRUE(h.messages.shown.empty());
   EXPECT_TRUE(panel.log.empty());
 
-  inUse.answer = 1;
+  inUse.answer = DriveInUseAnswer::Ok;
   EXPECT_TRUE(Map());
-  EXPECT_EQ(h.state.reuseDriveAnswer, 1);
+  EXPECT_EQ(h.state.reuseDriveAnswer, DriveInUseAnswer::Ok);
   EXPECT_EQ(drives.Disconnects(), Log{"K:"});
   EXPECT_EQ(Connects(), Log{kShare + "||persistent"});
 }

@@ -25,7 +25,7 @@ FakeLanForm Form(MaybeOctets address, MaybeOctets mask, MaybeOctets gateway) {
 
 TEST(StoreLanFields, WritesEntryZeroUnlessThePortIsLan2) {
   FakeLanForm form = Form(Octets{10, 0, 0, 5}, Octets{255, 0, 0, 0}, std::nullopt);
-  form.dhcpChoice = kDhcpEnable;
+  form.dhcpChoice = ReceiveDhcp::Enable;
   LanInfo info{};
   CopyField(info.ports[0].name, "LAN1");
   StoreLanFields("LAN1", form, info);
@@ -34,7 +34,7 @@ TEST(StoreLanFields, WritesEntryZeroUnlessThePortIsLan2) {
   EXPECT_EQ(FieldText(info.ports[0].netmask), "255.0.0.0");
   EXPECT_EQ(FieldText(info.ports[0].gateway), "0.0.0.0");
   EXPECT_EQ(FieldText(info.ports[0].dhcpFlag), "1");
-  form.dhcpChoice = kDhcpDisable;
+  form.dhcpChoice = ReceiveDhcp::Disable;
   StoreLanFields("LAN2", form, info);
   EXPECT_EQ(FieldText(info.ports[1].address), "10.0.0.5");
   EXPECT_EQ(FieldText(info.ports[1].dhcpFlag), "0");
@@ -43,7 +43,7 @@ TEST(StoreLanFields, WritesEntryZeroUnlessThePortIsLan2) {
 
 TEST(StoreLanFields, NoDhcpChoiceLeavesTheFlag) {
   FakeLanForm form;
-  form.dhcpChoice = kDhcpNoChoice;
+  form.dhcpChoice = ReceiveDhcp::NoChoice;
   LanInfo info{};
   CopyField(info.ports[0].dhcpFlag, "1");
   StoreLanFields("", form, info);

@@ -10,14 +10,14 @@ namespace {
 TEST(LoginPreset, AdministratorModeFixesAdmin) {
   testing::FakeSystemInfo system;
   system.SetVersionName("Windows ME");
-  EXPECT_EQ(LoginPresetFor(1, system), (LoginPreset{"admin", true}));
+  EXPECT_EQ(LoginPresetFor(LoginMode::Administrator, system), (LoginPreset{"admin", true}));
 }
 
 TEST(LoginPreset, Windows98AndMeFixTheLogonName) {
   testing::FakeSystemInfo system;
   for (const char* name : {"Windows 98", "Windows ME"}) {
     system.SetVersionName(name);
-    EXPECT_EQ(LoginPresetFor(0, system), (LoginPreset{"winuser", true}));
+    EXPECT_EQ(LoginPresetFor(LoginMode::ShareUser, system), (LoginPreset{"winuser", true}));
   }
 }
 
@@ -25,7 +25,7 @@ TEST(LoginPreset, OtherSystemsStartEmptyAndEditable) {
   testing::FakeSystemInfo system;
   for (const char* name : {"Linux", "Windows XP", "Vista", "Windows NT 4"}) {
     system.SetVersionName(name);
-    EXPECT_EQ(LoginPresetFor(0, system), (LoginPreset{"", false}));
+    EXPECT_EQ(LoginPresetFor(LoginMode::ShareUser, system), (LoginPreset{"", false}));
   }
 }
 
@@ -33,7 +33,7 @@ TEST(LoginPreset, LongLogonNameIsHeldToItsBuffer) {
   testing::FakeSystemInfo system;
   system.SetVersionName("Windows ME");
   system.SetUserName(std::string(300, 'u'));
-  EXPECT_EQ(LoginPresetFor(0, system).userName.size(), 127u);
+  EXPECT_EQ(LoginPresetFor(LoginMode::ShareUser, system).userName.size(), 127u);
 }
 
 TEST(StoreLoginEntry, SixteenCharactersAreCutToTheFifteenTheFieldHolds) {

@@ -26,18 +26,18 @@ class AnsweringClock final : public tarvix::testing::CountingClock {
 TEST(CheckReachability, ProbesTheWebPortOfTheScheme) {
   testing::FakeReachabilityChecker checker;
   checker.Open("10.77.1.2", 80);  // the device serves plain pages only
-  std::atomic<int> result{0};
+  std::atomic<Reach> result{Reach::Pending};
   CheckReachability(checker, "10.77.1.2", false, result);
-  EXPECT_EQ(result.load(), 1);
+  EXPECT_EQ(result.load(), Reach::Reachable);
   CheckReachability(checker, "10.77.1.2", true, result);
-  EXPECT_EQ(result.load(), -1);
+  EXPECT_EQ(result.load(), Reach::Unreachable);
   EXPECT_EQ(checker.Probes(), (Log{"10.77.1.2:80", "10.77.1.2:443"}));
   EXPECT_LT(checker.Checks().back().timeout, std::chrono::milliseconds(2000));
 }
 
 struct WaitRow {
   const char* name;
-  int answer;         // what the worker stores
+  Reach answer;       // what the worker stores
   int answerAtPause;  // 0: before the first look; n: during the n-th pause; -1: never
   bool reached;
   std::vector<int> pauses;
@@ -47,7 +47,7 @@ class WaitTable : public ::testing::TestWithParam<WaitRow> {};
 
 TEST_P(WaitTable, LooksAtZeroOneAndTwoSeconds) {
   const auto& row = GetParam();
-  std::atomic<int> result{row.answerAtPause == 0 ? row.answer : 0};
+  std::atomic<Reach> result{row.answerAtPause == 0 ? row.answer : Reach::Pending};
   AnsweringClock clock;
   clock.onPause = [&](int n) {
     if (n == row.answerAtPause) result.store(row.answer);
@@ -55,23 +55,23 @@ TEST_P(WaitTable, LooksAtZeroOneAndTwoSeconds) {
   testing::FakeMessageBoxes messages;
   testing::FakePanel panel;
   EXPECT_EQ(WaitForReachability(result, clock, messages, panel), row.reached);
-  EXPECT_EQ(result.load(), 0);
+  EXPECT_EQ(result.load(), Reach::Pending);
   EXPECT_EQ(clock.pauses, row.pauses);
   EXPECT_EQ(messages.shown.size(), row.reached ? 0u : 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, WaitTable,
-                         ::testing::Values(WaitRow{"ReachedAtOnce", 1, 0, true, {}},
-                                           WaitRow{"ReachedAfterOneSecond", 1, 1, true, {1000}},
-                                           WaitRow{
-                                               "ReachedAtTheLastLook", 1, 2, true, {1000, 1000}},
-                                           WaitRow{"RefusedAtOnce", -1, 0, false, {}},
-                                           WaitRow{"RefusedAfterOneSecond", -1, 1, false, {1000}},
-                                           WaitRow{"NoAnswer", 1, -1, false, {1000, 1000}}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, WaitTable,
+    ::testing::Values(WaitRow{"ReachedAtOnce", Reach::Reachable, 0, true, {}},
+                      WaitRow{"ReachedAfterOneSecond", Reach::Reachable, 1, true, {1000}},
+                      WaitRow{"ReachedAtTheLastLook", Reach::Reachable, 2, true, {1000, 1000}},
+                      WaitRow{"RefusedAtOnce", Reach::Unreachable, 0, false, {}},
+                      WaitRow{"RefusedAfterOneSecond", Reach::Unreachable, 1, false, {1000}},
+                      WaitRow{"NoAnswer", Reach::Reachable, -1, false, {1000, 1000}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(WaitForReachability, GivingUpTellsRefreshesSearchesAndForgetsTheDevice) {
-  std::atomic<int> result{-1};
+  std::atomic<Reach> result{Reach::Unreachable};
   tarvix::testing::CountingClock clock;
   testing::FakeMessageBoxes messages;
   testing::FakePanel panel;

@@ -50,7 +50,7 @@ TEST_F(WebLaunch, ReachableDeviceOpensInTheBrowserShown) {
   EXPECT_EQ(checker.Probes(), Log{"10.77.1.2:443"});
   EXPECT_EQ(launcher.CommandLines(), Log{"firefox-esr https://10.77.1.2"});
   EXPECT_EQ(launcher.ShowStates(), std::vector<platform::ShowState>{platform::ShowState::Normal});
-  EXPECT_EQ(h.state.reachResult.load(), 0);
+  EXPECT_EQ(h.state.reachResult.load(), Reach::Pending);
 }
 
 TEST_F(WebLaunch, UnreachableDeviceStartsNothing) {
@@ -96,8 +96,8 @@ TEST_F(WebLaunch, OtherStartFailuresAreNotRetried) {
 }
 
 TEST_F(WebLaunch, ALateAnswerOfAnEarlierProbeDoesNotCount) {
-  h.state.reachResult.store(1);  // left behind by a probe that answered too late
-  workers.runAtOnce = false;     // this probe never answers in time
+  h.state.reachResult.store(Reach::Reachable);  // left behind by a probe that answered too late
+  workers.runAtOnce = false;                    // this probe never answers in time
   EXPECT_FALSE(Launch());
   EXPECT_EQ(workers.finishes, 1);
   EXPECT_TRUE(launcher.Starts().empty());
@@ -106,14 +106,14 @@ TEST_F(WebLaunch, ALateAnswerOfAnEarlierProbeDoesNotCount) {
 }
 
 TEST(WorkerThread, RunsTheJobOnAnotherThreadAndJoinsIt) {
-  std::atomic<int> result{0};
+  std::atomic<Reach> result{Reach::Pending};
   testing::FakeReachabilityChecker checker;
   checker.Open("10.0.0.1", 80);
   {
     WorkerThread worker;
     worker.Start([&] { CheckReachability(checker, "10.0.0.1", false, result); });
     worker.Finish();
-    EXPECT_EQ(result.load(), 1);
+    EXPECT_EQ(result.load(), Reach::Reachable);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "addons/AddonFlows.h"
+#include "addons/AddonState.h"
 #include "addons/EmbeddedPayloads.h"
 #include "addons/InstallationRunner.h"
 #include "addons/LanguageChoice.h"
@@ -135,7 +136,7 @@ class ToolDialogs final : public addons::AddonDialogs {
     }
     out_ << "The system is restarting. Please wait a moment.\n";
     if (!options_.waitForRestart) {
-      state.flowAbandoned = 0;
+      state.flowAbandoned = false;
       return;
     }
     const auto end =
@@ -147,8 +148,8 @@ class ToolDialogs final : public addons::AddonDialogs {
     out_ << "\n";
   }
 
-  void RunWidget(AddonState& state) override { state.widgetDownload = 0; }
-  void RunModelSelect(AddonState& state) override { state.modelChoice = -1; }
+  void RunWidget(AddonState& state) override { state.widgetDownload = false; }
+  void RunModelSelect(AddonState& state) override { state.modelChoice = addons::ModelChoice::None; }
 
  private:
   std::ostream& out_;
@@ -198,7 +199,7 @@ struct AddonTool::Parts {
     // The window's login dialog keeps the mode the last action left it in; the
     // tool has had no earlier action and asks only for a password, so the
     // administrator is the user, as in the set verbs.
-    settingsState.adminLoginMode = 1;
+    settingsState.adminLoginMode = settings::LoginMode::Administrator;
     flows.SetPayloadCheck(
         [&environment = context.environment] { return StandInRefusalOf(environment); });
     // A text command's acknowledgement is matched against the pending address,

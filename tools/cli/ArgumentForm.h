@@ -12,7 +12,8 @@ class ArgumentForm final : public settings::LanForm {
  public:
   using Field = std::optional<settings::Octets>;
 
-  ArgumentForm(Field address, Field netmask, Field gateway, int dhcpChoice, std::string port)
+  ArgumentForm(Field address, Field netmask, Field gateway, settings::ReceiveDhcp dhcpChoice,
+               std::string port)
       : fields_{address, netmask, gateway}, dhcpChoice_(dhcpChoice), port_(std::move(port)) {}
 
   bool IsBlank(settings::LanField field) const override { return !Get(field).has_value(); }
@@ -21,14 +22,14 @@ class ArgumentForm final : public settings::LanForm {
   }
   // There is no control to focus; the message names the octet.
   void SetFieldFocus(settings::LanField, int) override {}
-  int DhcpChoice() const override { return dhcpChoice_; }
+  settings::ReceiveDhcp DhcpChoice() const override { return dhcpChoice_; }
   std::string PortSelectorText() const override { return port_; }
 
  private:
   const Field& Get(settings::LanField field) const { return fields_[static_cast<int>(field) - 1]; }
 
   Field fields_[3];
-  int dhcpChoice_;
+  settings::ReceiveDhcp dhcpChoice_;
   std::string port_;
 };
 

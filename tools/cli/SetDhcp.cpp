@@ -28,7 +28,8 @@ int SetDhcp::Run(CliContext& context) {
   if (!selected) return kFailure;
   const DeviceNode& node = *selected->node;
   ArgumentForm form(ToOctets(FieldText(node.address)), ToOctets(FieldText(node.netmask)),
-                    GatewayOctets(FieldText(node.gateway)), settings::kDhcpEnable, selected->port);
+                    GatewayOctets(FieldText(node.gateway)), settings::ReceiveDhcp::Enable,
+                    selected->port);
   return ApplyForm(context, Name(), form);
 }
 

@@ -31,8 +31,8 @@ int SetStatic::Run(CliContext& context) {
   if (!selected) return kFailure;
   const std::vector<std::string>& v = args_.values;
   ArgumentForm form(ToOctets(v[0]), ToOctets(v[1]),
-                    v.size() > 2 ? GatewayOctets(v[2]) : std::nullopt, settings::kDhcpDisable,
-                    selected->port);
+                    v.size() > 2 ? GatewayOctets(v[2]) : std::nullopt,
+                    settings::ReceiveDhcp::Disable, selected->port);
   return ApplyForm(context, Name(), form);
 }
 

@@ -213,7 +213,7 @@ void PressEverythingThatWouldClose(QWidget* modal) {
 }
 
 TEST(AddonDialogs, LoadingIgnoresTheUserAndInstallsFromItsTimer) {
-  for (int mode : {0, 1}) {
+  for (bool mode : {false, true}) {
     AddonHarness h;
     h.state.bitTorrentMode = mode;
     h.state.languageIndex = 0;
@@ -243,7 +243,7 @@ TEST(AddonDialogs, LanguageGivesUpWithoutShowingItself) {
   EXPECT_EQ(dialog.exec(), QDialog::Accepted);
   EXPECT_EQ(dialog.Result(), LanguageDialogResult::GaveUp);
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(h.state.flowAbandoned, -1);
+  EXPECT_EQ(h.state.flowAbandoned, true);
 }
 
 TEST(AddonDialogs, LanguageRefusesAFirmwareCodepageAndTakesAnother) {
@@ -266,7 +266,7 @@ TEST(AddonDialogs, LanguageRefusesAFirmwareCodepageAndTakesAnother) {
   dialog.exec();
   EXPECT_EQ(dialog.Result(), LanguageDialogResult::Chosen);
   EXPECT_EQ(h.state.languageIndex, 7);
-  EXPECT_EQ(h.state.flowAbandoned, 0);
+  EXPECT_EQ(h.state.flowAbandoned, false);
 }
 
 TEST(AddonDialogs, LanguageEscapeCancels) {
@@ -276,24 +276,24 @@ TEST(AddonDialogs, LanguageEscapeCancels) {
   ModalScript user({{"CLanguageDlg", [](QWidget* m) { QTest::keyClick(m, Qt::Key_Escape); }}});
   dialog.exec();
   EXPECT_EQ(dialog.Result(), LanguageDialogResult::Cancelled);
-  EXPECT_EQ(h.state.flowAbandoned, -1);
+  EXPECT_EQ(h.state.flowAbandoned, true);
 }
 
 TEST(AddonDialogs, WidgetPromptAnswers) {
   struct Case {
     std::function<void(QWidget*)> press;
-    int download;
+    bool download;
   };
   const Case cases[] = {
-      {[](QWidget* m) { ControlById<QPushButton>(m, 1)->click(); }, 1},
-      {[](QWidget* m) { QTest::keyClick(m, Qt::Key_Return); }, 1},
-      {[](QWidget* m) { ControlById<QPushButton>(m, 2)->click(); }, 0},
-      {[](QWidget* m) { QTest::keyClick(m, Qt::Key_Escape); }, 0},
-      {[](QWidget* m) { m->close(); }, 0},
+      {[](QWidget* m) { ControlById<QPushButton>(m, 1)->click(); }, true},
+      {[](QWidget* m) { QTest::keyClick(m, Qt::Key_Return); }, true},
+      {[](QWidget* m) { ControlById<QPushButton>(m, 2)->click(); }, false},
+      {[](QWidget* m) { QTest::keyClick(m, Qt::Key_Escape); }, false},
+      {[](QWidget* m) { m->close(); }, false},
   };
   for (const Case& c : cases) {
     AddonState state;
-    state.widgetDownload = 1 - c.download;
+    state.widgetDownload = !c.download;
     CWidgetDlg dialog(state);
     ModalScript user({{"CWidgetDlg", c.press}});
     dialog.exec();
@@ -305,9 +305,12 @@ TEST(AddonDialogs, ModelChoiceAnswers) {
   struct Case {
     int checked;  // template id, 0: none
     int button;
-    int choice;
+    ModelChoice choice;
   };
-  const Case cases[] = {{0, 1, -1}, {1029, 1, 0}, {1031, 1, 2}, {1030, 2, -1}};
+  const Case cases[] = {{0, 1, ModelChoice::None},
+                        {1029, 1, ModelChoice::NvA10},
+                        {1031, 1, ModelChoice::NvB40},
+                        {1030, 2, ModelChoice::None}};
   for (const Case& c : cases) {
     AddonState state;
     CModelSelectDlg dialog(state);
@@ -322,7 +325,7 @@ TEST(AddonDialogs, ModelChoiceAnswers) {
 
 TEST(AddonDialogs, RestartFillsTheBarIn99StepsOf900MsAndClosesAfter90Seconds) {
   AddonState state;
-  state.flowAbandoned = -1;
+  state.flowAbandoned = true;
   mock::ScriptedWorkerClock clock;
   ManualTimers timers;
   CRestartDlg dialog(state, &clock, &timers);
@@ -341,14 +344,14 @@ TEST(AddonDialogs, RestartFillsTheBarIn99StepsOf900MsAndClosesAfter90Seconds) {
   EXPECT_EQ(timers.started, (std::vector<std::pair<int, int>>{{1, 90000}}));
   EXPECT_EQ(clock.Pauses(), std::vector<int>(99, 900));
   EXPECT_EQ(bar->value(), 100);
-  EXPECT_EQ(state.flowAbandoned, 0);
+  EXPECT_EQ(state.flowAbandoned, false);
 }
 
 // The timer comes while the worker is in its tenth pause: the dialog stops it,
 // and nothing the worker asked for before changes the bar afterwards.
 TEST(AddonDialogs, RestartStopsItsWorkerAndLeavesTheBarAloneOnceClosed) {
   AddonState state;
-  state.flowAbandoned = -1;
+  state.flowAbandoned = true;
   mock::ScriptedWorkerClock clock;
   clock.holdAt = 10;
   ManualTimers timers;
@@ -369,7 +372,7 @@ TEST(AddonDialogs, RestartStopsItsWorkerAndLeavesTheBarAloneOnceClosed) {
   EXPECT_EQ(changesAfterClose, 0);
   EXPECT_EQ(bar->value(), value);
   EXPECT_LE(value, 11);
-  EXPECT_EQ(state.flowAbandoned, 0);
+  EXPECT_EQ(state.flowAbandoned, false);
 }
 
 }  // namespace

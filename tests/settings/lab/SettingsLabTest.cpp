@@ -87,11 +87,11 @@ TEST_F(SettingsLab, UnmapRemovesTheDrive) {
 
 TEST_F(SettingsLab, ReachabilityFollowsTheWebPort) {
   platform::TcpReachabilityChecker checker;
-  std::atomic<int> result{0};
+  std::atomic<Reach> result{Reach::Pending};
   CheckReachability(checker, address, false, result);
-  EXPECT_EQ(result.load(), 1);
+  EXPECT_EQ(result.load(), Reach::Reachable);
   CheckReachability(checker, address, true, result);  // nothing serves https
-  EXPECT_EQ(result.load(), -1);
+  EXPECT_EQ(result.load(), Reach::Unreachable);
 }
 
 TEST_F(SettingsLab, WebLaunchStartsTheBrowserOnlyForAnAnsweringDevice) {

@@ -55,11 +55,11 @@ TEST(QtDriveInUseDialogRunner, EscapeAndCloseCountAsCancel) {
   testing::WhenModal([](QWidget* modal) {
     if (auto* ok = testing::ControlOrClose<QPushButton>(modal, 1)) ok->click();
   });
-  EXPECT_EQ(runner.Run(), 1);
+  EXPECT_EQ(runner.Run(), DriveInUseAnswer::Ok);
   testing::WhenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-  EXPECT_EQ(runner.Run(), 0);
+  EXPECT_EQ(runner.Run(), DriveInUseAnswer::Cancel);
   testing::WhenModal([](QWidget* modal) { modal->close(); });
-  EXPECT_EQ(runner.Run(), 0);
+  EXPECT_EQ(runner.Run(), DriveInUseAnswer::Cancel);
 }
 
 TEST(QtMessageBoxes, ShowsTextCaptionIconAndOk) {
