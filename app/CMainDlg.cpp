@@ -6,8 +6,8 @@
 
 #include "app/CIpAddressCtrl.h"
 #include "app/COperationScope.h"
-#include "app/CStorageUtilityApp.h"
 #include "app/ControlIds.h"
+#include "app/DisplayName.h"
 #include "app/MainDlgTemplate.h"
 #include "app/WindowShape.h"
 #include "protocol/FixedText.h"
@@ -92,7 +92,7 @@ void CMainDlg::setVisible(bool visible) {
 }
 
 void CMainDlg::OnInitDialog() {
-  setWindowTitle(QString::fromLatin1(CStorageUtilityApp::kDisplayName));
+  setWindowTitle(QString::fromLatin1(tarvix::app::kDisplayName));
   icon_ = QIcon(QStringLiteral(":/res/icon-128.png"));
   setWindowIcon(icon_);
   deviceListFont_ = tarvix::skin::ListFont();

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/CMainDlgAddons.h"
+#include "app/AddonServices.h"
 #include "app/COperationState.h"
 #include "app/MainDlgControls.h"
 #include "app/MappedDriveTable.h"

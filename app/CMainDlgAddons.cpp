@@ -1,7 +1,7 @@
 // The add-on buttons of the main window: about, language, BitTorrent and widget.
 // The last three are created hidden and nothing shows them; they are wired all
 // the same, and the command-line tool runs the same flows.
-#include "app/CMainDlgAddons.h"
+#include "app/AddonServices.h"
 
 #include "addons/AddonFlows.h"
 #include "addons/ProtocolAddonOperations.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/DisplayName.h"
+
 namespace tarvix {
 class SocketApi;
 }
@@ -18,9 +20,7 @@ struct AddonServices;
 // hands back the process exit status. It keeps nothing of its own.
 class CStorageUtilityApp {
  public:
-  // The program's name as people read it: the main window's title, and the title
-  // bar of a dialog without a title of its own.
-  static constexpr const char* kDisplayName = "Tarvix Storage Utility";
+  static constexpr const char* kDisplayName = tarvix::app::kDisplayName;
 
   // Gives the dialogs without a title of their own that name (the file name,
   // which the desktop would show otherwise, stays for the message boxes

@@ -10,10 +10,6 @@ namespace tarvix::res {
 // null image for an id outside the catalogue.
 QImage DrawSkinBitmap(int id, int scale);
 
-// The caption that button face `id` (normal or highlighted) shows, as a word: the
-// title buttons' symbols are "Close" and "Minimize". Empty for any other id.
-QString FaceCaption(int id);
-
 // A section heading of the main window's background and the rule under it, in
 // pixels of the 1x bitmap. The window's controls must leave them free.
 struct ArtHeading {

@@ -1,14 +1,13 @@
-// Button faces: each pair is a normal and a highlighted face with a white caption.
-// This table is also where a button's name comes from, for the faces whose
-// caption is a symbol (the title buttons) as well.
+// Button faces: each pair is a normal and a highlighted face with a white caption,
+// the skin's caption of the face (skin/FaceCaption), which also names the button.
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
 
-#include "res/SkinArt.h"
 #include "res/SkinArtParts.h"
 #include "res/SkinPalette.h"
+#include "skin/FaceCaption.h"
 #include "skin/SkinBitmaps.h"
 #include "skin/SkinFonts.h"
 
@@ -27,26 +26,25 @@ struct FacePair {
   int lit;
   Look look;
   Ground ground;
-  int top;              // the face's top in the main window, where its ground is a gradient
-  const char* caption;  // the discs show a symbol for it instead of the text
+  int top;  // the face's top in the main window, where its ground is a gradient
 };
 
 constexpr std::array<FacePair, 15> kFaces{{
-    {kFaceClose, kFaceCloseLit, Look::CloseDisc, Ground::TitleStrip, 5, "Close"},
-    {kFaceMinimize, kFaceMinimizeLit, Look::MinimizeDisc, Ground::TitleStrip, 5, "Minimize"},
-    {kFaceDownload, kFaceDownloadLit, Look::BlackFace, Ground::Dialog, 0, "Download"},
-    {kFaceNext, kFaceNextLit, Look::BlackFace, Ground::Dialog, 0, "Next"},
-    {kFaceSearch, kFaceSearchLit, Look::RoundedFace, Ground::Body, 0, "Refresh"},
-    {kFaceWeb, kFaceWebLit, Look::RoundedFace, Ground::Body, 0, "Configuration"},
-    {kFaceLanguage, kFaceLanguageLit, Look::BlackFace, Ground::Body, 0, "Language"},
-    {kFaceBitTorrent, kFaceBitTorrentLit, Look::BlackFace, Ground::Body, 0, "Bit Torrent"},
-    {kFaceApply, kFaceApplyLit, Look::RoundedFace, Ground::Body, 0, "Apply"},
-    {kFaceConnect, kFaceConnectLit, Look::RoundedFace, Ground::Body, 0, "Connect"},
-    {kFaceDisconnect, kFaceDisconnectLit, Look::RoundedFace, Ground::Body, 0, "Disconnect"},
-    {kFaceAbout, kFaceAboutLit, Look::RoundedFace, Ground::BottomStrip, 540, "About"},
-    {kFaceExit, kFaceExitLit, Look::RoundedFace, Ground::BottomStrip, 540, "Exit"},
-    {kFaceCancel, kFaceCancelLit, Look::BlackFace, Ground::Dialog, 0, "Cancel"},
-    {kFaceOk, kFaceOkLit, Look::OkFace, Ground::Dialog, 0, "Ok"},
+    {kFaceClose, kFaceCloseLit, Look::CloseDisc, Ground::TitleStrip, 5},
+    {kFaceMinimize, kFaceMinimizeLit, Look::MinimizeDisc, Ground::TitleStrip, 5},
+    {kFaceDownload, kFaceDownloadLit, Look::BlackFace, Ground::Dialog, 0},
+    {kFaceNext, kFaceNextLit, Look::BlackFace, Ground::Dialog, 0},
+    {kFaceSearch, kFaceSearchLit, Look::RoundedFace, Ground::Body, 0},
+    {kFaceWeb, kFaceWebLit, Look::RoundedFace, Ground::Body, 0},
+    {kFaceLanguage, kFaceLanguageLit, Look::BlackFace, Ground::Body, 0},
+    {kFaceBitTorrent, kFaceBitTorrentLit, Look::BlackFace, Ground::Body, 0},
+    {kFaceApply, kFaceApplyLit, Look::RoundedFace, Ground::Body, 0},
+    {kFaceConnect, kFaceConnectLit, Look::RoundedFace, Ground::Body, 0},
+    {kFaceDisconnect, kFaceDisconnectLit, Look::RoundedFace, Ground::Body, 0},
+    {kFaceAbout, kFaceAboutLit, Look::RoundedFace, Ground::BottomStrip, 540},
+    {kFaceExit, kFaceExitLit, Look::RoundedFace, Ground::BottomStrip, 540},
+    {kFaceCancel, kFaceCancelLit, Look::BlackFace, Ground::Dialog, 0},
+    {kFaceOk, kFaceOkLit, Look::OkFace, Ground::Dialog, 0},
 }};
 
 void FillGround(QPainter& p, const FacePair& face, QSize size) {
@@ -69,11 +67,10 @@ void FillGround(QPainter& p, const FacePair& face, QSize size) {
   }
 }
 
-void DrawCaption(QPainter& p, const char* caption, QSize size) {
+void DrawCaption(QPainter& p, const QString& caption, QSize size) {
   p.setPen(pal::kCaption);
   p.setFont(WindowsFont(QStringLiteral("Arial"), 15, QFont::Bold));
-  p.drawText(QRectF(0, 0, size.width(), size.height()), Qt::AlignCenter,
-             QString::fromLatin1(caption));
+  p.drawText(QRectF(0, 0, size.width(), size.height()), Qt::AlignCenter, caption);
 }
 
 void DrawDisc(QPainter& p, Look look, bool lit, QSize size) {
@@ -134,26 +131,16 @@ bool DrawFace(QPainter& painter, int id, QSize size) {
     FillGround(painter, face, size);
     switch (face.look) {
       case Look::CloseDisc:
+        // The discs show a symbol for their caption instead of the text.
       case Look::MinimizeDisc: DrawDisc(painter, face.look, lit, size); return true;
       case Look::BlackFace: DrawBlackFace(painter, lit, size); break;
       case Look::RoundedFace:
       case Look::OkFace: DrawRoundedFace(painter, face.look, lit, size); break;
     }
-    DrawCaption(painter, face.caption, size);
+    DrawCaption(painter, FaceCaption(face.normal), size);
     return true;
   }
   return false;
 }
 
 }  // namespace tarvix::res::art
-
-namespace tarvix::res {
-
-QString FaceCaption(int id) {
-  for (const art::FacePair& face : art::kFaces) {
-    if (id == face.normal || id == face.lit) return QString::fromLatin1(face.caption);
-  }
-  return {};
-}
-
-}  // namespace tarvix::res

@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "res/SkinArt.h"
+#include "skin/FaceCaption.h"
 #include "skin/SkinDraw.h"
 
 namespace {
@@ -62,7 +62,7 @@ void CSkinButton::SetFaces(int normal, int pressed, int hover, int disabled) {
   for (tarvix::skin::SkinBitmap* face : {&normal_, &pressed_, &hoverFace_, &disabled_})
     face->For(ratio);
   // The caption is part of the artwork, so the button's name is the artwork's.
-  const QString caption = tarvix::res::FaceCaption(faces_.normal);
+  const QString caption = tarvix::skin::FaceCaption(faces_.normal);
   if (text().isEmpty() && !caption.isEmpty()) setAccessibleName(caption);
   update();
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTreeWidget>
 
+#include "skin/ScrollTarget.h"
+
 class CSkinHeaderCtrl;
 class CSkinHScrollBar;
 class CSkinVScrollBar;
@@ -12,7 +14,7 @@ class CSkinVScrollBar;
 // It paints on white through one off-screen surface, shows selected rows black on
 // light grey whether or not it has the focus, and leaves scrolling to two skinned
 // bars that stand outside its right and bottom edges.
-class CSkinListCtrl : public QTreeWidget {
+class CSkinListCtrl : public QTreeWidget, public ScrollTarget {
   Q_OBJECT
 
  public:
@@ -41,16 +43,12 @@ class CSkinListCtrl : public QTreeWidget {
   CSkinVScrollBar* VerticalBar() const;
   CSkinHScrollBar* HorizontalBar() const;
 
-  // What the bars read and do. Vertically the scroll position counts rows,
-  // horizontally pixels; the limit is the greatest position.
-  int ScrollPosition(Qt::Orientation direction) const;
-  int ScrollLimit(Qt::Orientation direction) const;
-  // A line or page step (the bars' request codes 0 to 3).
-  void SendScroll(Qt::Orientation direction, int request);
-  // Scrolls by pixels; vertically by the whole rows that they make.
-  void ScrollBy(int dx, int dy);
-  // The height of the first row, 0 for an empty list.
-  int FirstRowHeight() const;
+  // What the bars read and do.
+  int ScrollPosition(Qt::Orientation direction) const override;
+  int ScrollLimit(Qt::Orientation direction) const override;
+  void SendScroll(Qt::Orientation direction, int request) override;
+  void ScrollBy(int dx, int dy) override;
+  int FirstRowHeight() const override;
   // The height of every row: the list font's cell height plus one pixel.
   int RowHeight() const { return rowHeight_; }
 

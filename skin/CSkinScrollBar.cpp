@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "skin/COffscreenDC.h"
-#include "skin/CSkinListCtrl.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 #include <QWidget>
 #include <memory>
 
+#include "skin/ScrollTarget.h"
 #include "skin/SkinTimerSource.h"
-
-class CSkinListCtrl;
 
 // What the two skinned list scroll bars share: two arrows, a track and a thumb drawn
 // from bitmaps; line steps on the arrows with auto-repeat while one is held, page
 // steps on the track, and a thumb that drags the list. Each bar supplies its own
 // geometry: where its parts are drawn, its zones, and how the thumb maps to the list.
+// The list is known only as a ScrollTarget, so the bars build on nothing of it.
 class CSkinScrollBar : public QWidget {
   Q_OBJECT
 
@@ -23,7 +23,7 @@ class CSkinScrollBar : public QWidget {
 
   ~CSkinScrollBar() override;
 
-  void SetList(CSkinListCtrl* list) { list_ = list; }
+  void SetList(ScrollTarget* list) { list_ = list; }
   // Puts the thumb where the list's scroll position says and repaints.
   void Synchronise();
   int ThumbPosition() const { return thumb_; }
@@ -59,7 +59,7 @@ class CSkinScrollBar : public QWidget {
     return QRect(left, top, right - left, bottom - top);
   }
   int Thumb() const { return thumb_; }
-  CSkinListCtrl* List() const { return list_; }
+  ScrollTarget* List() const { return list_; }
 
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -77,7 +77,7 @@ class CSkinScrollBar : public QWidget {
   bool grabbed_ = false;
   int thumb_;
   double scale_ = 0;
-  CSkinListCtrl* list_ = nullptr;
+  ScrollTarget* list_ = nullptr;
   bool paintedScrollable_ = false;
   std::unique_ptr<SkinTimerSource> timers_;
 };

@@ -1,6 +1,5 @@
 #include "skin/CSkinVScrollBar.h"
 
-#include "skin/CSkinListCtrl.h"
 #include "skin/SkinBitmapStore.h"
 #include "skin/SkinBitmaps.h"
 #include "skin/SkinDraw.h"

@@ -15,6 +15,10 @@ set(TARVIX_WINDOWS_SERVICE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/WindowsSystemInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WinsockReachabilityChecker.cpp
 )
+# The program's own resources by type and id (tarvix_platform_resources).
+set(TARVIX_WINDOWS_RESOURCE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ResourceData.cpp
+)
 # The pure mappings, also built and tested on Linux as tarvix_platform_windows.
 set(TARVIX_WINDOWS_MAPPING_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/WindowsLaunchResults.cpp

@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <iosfwd>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,17 +52,5 @@ class Command {
   // Does the work on the arguments Parse took.
   virtual int Run(CliContext& context) = 0;
 };
-
-// Every verb, in the order the usage lists them. Each call makes them anew, so
-// the arguments one run parsed never reach the next.
-std::vector<std::unique_ptr<Command>> AllCommands();
-// A new verb named `name`, or null.
-std::unique_ptr<Command> FindCommand(std::string_view name);
-// "usage: tarvix discover [--json]\n       tarvix info ...\n".
-std::string UsageText();
-// The usage, then every verb with the first line of its help: `tarvix --help`.
-std::string HelpText();
-// The verb's usage line and its help: `tarvix VERB --help`.
-std::string HelpText(const Command& command);
 
 }  // namespace tarvix::cli

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "addons/StandInPayloads.h"
+#include "tools/cli/CommandTable.h"
 
 namespace tarvix::cli {
 namespace {

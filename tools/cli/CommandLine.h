@@ -1,5 +1,6 @@
 #pragma once
 #include <iosfwd>
+#include <memory>
 
 #include "tools/cli/Command.h"
 

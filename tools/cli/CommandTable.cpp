@@ -1,4 +1,4 @@
-#include "tools/cli/Command.h"
+#include "tools/cli/CommandTable.h"
 
 #include <algorithm>
 #include <cctype>

@@ -13,6 +13,8 @@ namespace tarvix::settings {
 class MessageBoxes;
 }
 
+// What the main window's add-on flows are given (CMainDlg::AttachAddons); the
+// flows themselves live with the window's add-on buttons (CMainDlgAddons.cpp).
 namespace tarvix::app {
 
 // The system services the add-on flows reach besides the window's drives.
