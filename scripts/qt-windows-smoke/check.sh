@@ -32,7 +32,9 @@ done
 # A private Wine prefix, made quietly up front (without wine32, Wine's set-up
 # reports the missing 32-bit half, which a 64-bit program does not need).
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-trap 'wineserver -k 2>/dev/null || true' EXIT
+# shellcheck source=scripts/lib/wine.sh
+source "$here/../lib/wine.sh"
+trap 'wineserver_stop "$WINEPREFIX"' EXIT
 [[ -f $WINEPREFIX/system.reg ]] || wineboot --init >/dev/null 2>&1
 rm -f "$work/offscreen.png"
 # Wine keeps the host's QT_* variables from Windows programs (they belong to
