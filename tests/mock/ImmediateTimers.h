@@ -1,23 +1,25 @@
 #pragma once
 #include <QTimer>
-#include <functional>
-#include <utility>
-#include <vector>
+#include <memory>
 
-#include "addons/qt/DialogTimers.h"
+#include "tests/mock/ManualTimers.h"
 
 namespace tarvix::testing {
 
-// Dialog timers whose time comes as soon as the event loop runs again.
-class ImmediateTimers final : public addons::qt::DialogTimers {
+// Dialog timers whose time comes as soon as the event loop runs again, unless
+// stopped before; starts and stops are kept as ManualTimers keeps them.
+class ImmediateTimers final : public ManualTimers {
  public:
   void Start(int id, int milliseconds, std::function<void()> fire) override {
-    started.push_back({id, milliseconds});
-    QTimer::singleShot(0, [fire = std::move(fire)] { fire(); });
+    ManualTimers::Start(id, milliseconds, std::move(fire));
+    // A test's timers may go before its event loop runs again.
+    QTimer::singleShot(0, [this, id, alive = std::weak_ptr<int>(alive_)] {
+      if (alive.lock()) Fire(id);
+    });
   }
-  void Stop(int id) override { stopped.push_back(id); }
-  std::vector<std::pair<int, int>> started;
-  std::vector<int> stopped;
+
+ private:
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace tarvix::testing

@@ -9,7 +9,7 @@
 namespace tarvix::testing {
 
 // Dialog timers that fire only when the test says so; every start is kept.
-class ManualTimers final : public addons::qt::DialogTimers {
+class ManualTimers : public addons::qt::DialogTimers {
  public:
   void Start(int id, int milliseconds, std::function<void()> fire) override {
     started.push_back({id, milliseconds});
