@@ -96,7 +96,9 @@ source_archive_entries() {
   local listed file
   listed=$(tar -tzf "$source_archive")
   for file in LICENSE scripts/build-qt-windows.sh scripts/build-windows.sh \
-    scripts/package-windows.sh packaging/windows/installer.nsi CMakeLists.txt; do
+    scripts/package-windows.sh scripts/install-deps.sh scripts/wine-run.sh scripts/lib/wine.sh \
+    cmake/mingw-w64-x86_64.cmake cmake/tarvix-windows-toolchain.cmake \
+    packaging/windows/installer.nsi CMakeLists.txt; do
     grep -qxF "$name/$file" <<<"$listed" || { echo "the source archive has no $file"; return 1; }
   done
 }
