@@ -15,16 +15,18 @@ tool=("$@")
 export TARVIX_DEVSIM=${TARVIX_DEVSIM:-$PWD/$BUILD_DIR/tools/devsim/tarvix-devsim}
 
 # A Wine prefix's wineserver makes the sockets: it must start here, inside the lab.
-stop_wineserver() {
+# shellcheck source=scripts/lib/wine.sh
+source scripts/lib/wine.sh
+stop_tools_wineserver() {
   if [[ $1 == */wine-run.sh ]]; then
-    WINEPREFIX=$2 wineserver -k >/dev/null 2>&1 || true
+    wineserver_stop "$2"
   fi
 }
 
 inside() {
   local runs=$1 verb config
   shift
-  stop_wineserver "$@"
+  stop_tools_wineserver "$@"
   config=$(mktemp)
   printf '[Keeper]\naddress = 10.77.1.20\n' >"$config"
   "$TARVIX_LAB_SCRIPT" sim "$TARVIX_LAB" 1 "$config" >/dev/null
@@ -42,8 +44,8 @@ inside() {
         printf "%-8s %d runs: min %d ms, median %d ms, max %d ms\n", verb, NR, t[1], t[int((NR + 1) / 2)], t[NR] }'
   done
   "$TARVIX_LAB_SCRIPT" stop-sims "$TARVIX_LAB" >/dev/null
-  stop_wineserver "$@"
+  stop_tools_wineserver "$@"
   rm -f "$config"
 }
-export -f inside stop_wineserver
+export -f inside stop_tools_wineserver wineserver_stop
 lab/lab.sh run 2 -- bash -c 'inside "$@"' _ "$runs" "${tool[@]}"

@@ -21,6 +21,8 @@ program=$1 runs=$2
 "$TARVIX_LAB_SCRIPT" inside "$TARVIX_LAB" || { echo "not in the lab's host namespace" >&2; exit 1; }
 # shellcheck source=app/demo-clicks.sh
 source "$repo/app/demo-clicks.sh"
+# shellcheck source=scripts/lib/wine.sh
+source "$repo/scripts/lib/wine.sh"
 work=$(mktemp -d)
 run=("$program")
 prefix=
@@ -32,7 +34,7 @@ fi
 "$TARVIX_LAB_SCRIPT" sim "$TARVIX_LAB" 2 "$repo/lab/demo/devices-link2.conf" >/dev/null
 xvfb=
 cleanup() {
-  [[ -z $prefix ]] || WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+  [[ -z $prefix ]] || wineserver_stop "$prefix"
   "$TARVIX_LAB_SCRIPT" stop-sims "$TARVIX_LAB" >/dev/null 2>&1 || true
   kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
@@ -56,7 +58,7 @@ first_window() {
   done
   end=$(date +%s%N)
   kill "$app" 2>/dev/null || true
-  [[ -z $prefix ]] || WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+  [[ -z $prefix ]] || wineserver_stop "$prefix"
   wait "$app" 2>/dev/null || true
   [[ -n $shown ]] || { echo "no window within 120 s" >&2; return 1; }
   echo $(((end - start) / 1000000))

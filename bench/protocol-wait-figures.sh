@@ -23,18 +23,20 @@ fi
 program=$1
 shift
 "$TARVIX_LAB_SCRIPT" inside "$TARVIX_LAB" || { echo "not in the lab's host namespace" >&2; exit 1; }
+# shellcheck source=scripts/lib/wine.sh
+source "$repo/scripts/lib/wine.sh"
 run=("$program")
 prefix=
 if [[ $program == *.exe ]]; then
   prefix=${WINEPREFIX:-$(dirname "$(dirname "$program")")/wine-prefix-lab}
   run=("$repo/scripts/wine-run.sh" "$prefix" "$program")
   # A wineserver of this prefix started outside the lab would make the sockets there.
-  WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+  wineserver_stop "$prefix"
 fi
 work=$(mktemp -d)
 cleanup() {
   "$TARVIX_LAB_SCRIPT" stop-sims "$TARVIX_LAB" >/dev/null 2>&1 || true
-  [[ -z $prefix ]] || WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+  [[ -z $prefix ]] || wineserver_stop "$prefix"
   rm -rf "$work"
 }
 trap cleanup EXIT

@@ -26,6 +26,7 @@ cache=${XDG_CACHE_HOME:-$HOME/.cache}/tarvix
 prefix=$cache/qt-$QT_VERSION-mingw-static
 work=$cache/qt-$QT_VERSION-mingw-static.work
 stamp=$prefix/.tarvix-recipe
+toolchain=$(dirname "$here")/cmake/mingw-w64-x86_64.cmake
 
 # Only what the program uses: Core, Gui, Widgets and the windows and offscreen
 # platform plugins, and Test (offscreen and Test are for the tests).
@@ -57,25 +58,12 @@ die() {
   exit 1
 }
 
-install_packages() {
-  local packages=(qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix cmake ninja-build
-    dpkg-dev xz-utils) missing=() p
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  ((${#missing[@]})) || return 0
-  [[ $EUID -eq 0 ]] || die "run as root to install: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  apt-get install -y --no-install-recommends "${missing[@]}"
-}
-
 # Upstream part of a Debian version: 6.4.2+dfsg-10 -> 6.4.2.
 upstream() { sed -E 's/^[0-9]+://; s/-[^-]*$//; s/[+~].*$//' <<<"$1"; }
 
 recipe_hash() {
   {
-    cat "$self"
+    cat "$self" "$toolchain"
     printf '%s\n' "$QT_VERSION" "$TARGET" "${QT_OPTIONS[@]}"
     "$TARGET-g++-posix" -dumpfullversion
   } | sha256sum | cut -d' ' -f1
@@ -113,28 +101,15 @@ fetch_source() {
   printf '%s\n' "$work/src/qt6-base-${version%-*}"
 }
 
-# The cross toolchain Qt is configured with. It lives in the prefix because
-# the installed qt.toolchain.cmake loads it by this path for every program.
-# Rewritten only when it differs, so a resumed build is not configured again.
+# The cross toolchain Qt is configured with: the project's own. A copy lives
+# in the prefix because the installed qt.toolchain.cmake loads it by this path
+# for every program. Copied only when it differs, so a resumed build is not
+# configured again.
 write_toolchain() {
-  local file=$prefix/lib/cmake/$TARGET.toolchain.cmake text
-  text=$(
-    cat <<EOF
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER $TARGET-gcc-posix)
-set(CMAKE_CXX_COMPILER $TARGET-g++-posix)
-set(CMAKE_RC_COMPILER $TARGET-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/$TARGET)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-EOF
-  )
-  [[ -f $file && $(cat "$file") == "$text" ]] && return
+  local file=$prefix/lib/cmake/$TARGET.toolchain.cmake
+  cmp -s "$toolchain" "$file" && return
   mkdir -p "$(dirname "$file")"
-  printf '%s\n' "$text" >"$file"
+  cp "$toolchain" "$file"
 }
 
 build() {
@@ -174,7 +149,7 @@ build() {
   say "built $prefix (this run: $(((SECONDS - start) / 60)) min); it holds $(du -sh "$prefix" | cut -f1)"
 }
 
-install_packages
+"$here/install-deps.sh" windows >&2
 hash=$(recipe_hash)
 mkdir -p "$cache"
 exec 9>"$cache/qt-$QT_VERSION-mingw-static.lock"

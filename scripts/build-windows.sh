@@ -28,7 +28,7 @@ if [[ -f $cache ]] && ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$c
 fi
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/tarvix-windows-toolchain.cmake" \
   -DTARVIX_GUI=ON -DTARVIX_BENCH=ON \
   -DTARVIX_LINUX_BUILD_DIR="$(realpath -m "${LINUX_BUILD_DIR:-build}")" >/dev/null
 ninja -C "$BUILD_DIR" -j "$JOBS" "$@"

@@ -2,12 +2,16 @@
 # Installs the Debian packages the build, the tests, the lab and the packaging
 # need. Does nothing when they are all there already.
 #   scripts/install-deps.sh            the Linux build's packages
-#   scripts/install-deps.sh windows    the Windows cross-build's: mingw-w64, Wine, googletest
+#   scripts/install-deps.sh windows    the Windows cross-build's: mingw-w64, Wine, googletest,
+#                                      and what Qt for Windows is built with
 set -euo pipefail
 
 if [[ ${1:-} == windows ]]; then
   PACKAGES=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix wine wine64 googletest iproute2 nsis zip unzip
-    fonts-wqy-microhei)
+    fonts-wqy-microhei
+    # scripts/build-qt-windows.sh: Debian's qt6-base source, cross-built with
+    # the host's Qt tools of the same version.
+    qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils)
 else
   PACKAGES=(
     cmake ninja-build g++ clang clang-format libclang-rt-14-dev pkg-config

@@ -12,10 +12,12 @@ BUILD_DIR=${BUILD_DIR:-build-windows}
 export LINUX_BUILD_DIR=${LINUX_BUILD_DIR:-build}
 BUILD_DIR=$BUILD_DIR scripts/build-windows.sh
 prefix=$PWD/$BUILD_DIR/wine-prefix
+# shellcheck source=scripts/lib/wine.sh
+source scripts/lib/wine.sh
 # No wineserver is left behind, whatever the outcome.
-trap 'WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true' EXIT
+trap 'wineserver_stop "$prefix"' EXIT
 cd "$BUILD_DIR"
 # One program at a time: two Wine programs starting together in one prefix have
 # been seen to hang at start now and then.
 ctest --output-on-failure -j "${JOBS:-1}" --timeout 600
-WINEPREFIX=$prefix wineserver -w
+wineserver_stop "$prefix" --wait

@@ -6,6 +6,8 @@
 # The prefix is made on first use; concurrent first runs wait for one another.
 set -euo pipefail
 (($# >= 2)) || { echo "usage: wine-run.sh PREFIX PROGRAM.exe [ARGS...]" >&2; exit 2; }
+# shellcheck source=scripts/lib/wine.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/wine.sh"
 export WINEPREFIX=$1
 shift
 export WINEDEBUG=-all
@@ -39,7 +41,7 @@ if [[ ! -f $WINEPREFIX/system.reg || ! -d $fonts ]]; then
     flock 9
     [[ -f $WINEPREFIX/system.reg ]] || wineboot --init >/dev/null 2>&1
     [[ -d $fonts ]] || give_faces
-    wineserver -w
+    wineserver_stop "$WINEPREFIX" --wait
   ) 9>"$WINEPREFIX.lock"
 fi
 export WINEQT_QPA_FONTDIR=${WINEQT_QPA_FONTDIR:-Z:$fonts}

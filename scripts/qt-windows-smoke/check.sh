@@ -22,23 +22,18 @@ command -v wine >/dev/null || {
   echo "qt-windows-smoke: linked; Wine is not installed, so not run"
   exit 0
 }
-# On Windows the offscreen platform reads fonts from one folder with FreeType,
-# not from the system: give it the faces the window is drawn with.
-rm -rf "$work/fonts"
-mkdir -p "$work/fonts"
-for f in /usr/share/wine/fonts/tahoma*.ttf /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf; do
-  [[ -f $f ]] && ln -s "$f" "$work/fonts/"
-done
-# A private Wine prefix, made quietly up front (without wine32, Wine's set-up
-# reports the missing 32-bit half, which a 64-bit program does not need).
-export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-trap 'wineserver -k 2>/dev/null || true' EXIT
-[[ -f $WINEPREFIX/system.reg ]] || wineboot --init >/dev/null 2>&1
+# Through the project's own runner: a private Wine prefix, made quietly on
+# first use, whose one font folder (all that the offscreen platform reads on
+# Windows) holds the faces the window is drawn with.
+wine_prefix=$work/wine
+# shellcheck source=scripts/lib/wine.sh
+source "$here/../lib/wine.sh"
+trap 'wineserver_stop "$wine_prefix"' EXIT
 rm -f "$work/offscreen.png"
 # Wine keeps the host's QT_* variables from Windows programs (they belong to
 # the host's Qt); WINEQT_* reach them as QT_*. A hang is a failure, not a wait.
-WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="Z:$work/fonts" \
-  timeout 300 wine "$exe" "Z:$work/offscreen.png" | tee "$work/offscreen.txt"
+WINEQT_QPA_PLATFORM=offscreen timeout 300 "$here/../wine-run.sh" "$wine_prefix" "$exe" \
+  "Z:$work/offscreen.png" | tee "$work/offscreen.txt"
 grep -q 'platform offscreen' "$work/offscreen.txt"
 [[ -s $work/offscreen.png ]]
 echo "qt-windows-smoke: runs under Wine (offscreen), painted $work/offscreen.png"

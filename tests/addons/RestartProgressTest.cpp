@@ -6,24 +6,14 @@
 #include <thread>
 #include <vector>
 
+#include "tests/mock/RecordingBar.h"
 #include "tests/mock/ScriptedWorkerClock.h"
 
 namespace tarvix::addons {
 namespace {
 
-class RecordingBar final : public ProgressBar {
- public:
-  void SetRange(int lower, int upper) override {
-    calls.push_back("range " + std::to_string(lower) + " " + std::to_string(upper));
-  }
-  void SetStep(int step) override { calls.push_back("step " + std::to_string(step)); }
-  void StepIt() override { ++steps; }
-  std::vector<std::string> calls;
-  int steps = 0;
-};
-
 TEST(RestartProgress, NinetyNineStepsOf900MsThenTheFlowCountsAsCompleted) {
-  RecordingBar bar;
+  tarvix::testing::RecordingBar bar;
   mock::ScriptedWorkerClock clock;
   AddonState state;
   state.flowAbandoned = true;
@@ -38,7 +28,7 @@ TEST(RestartProgress, NinetyNineStepsOf900MsThenTheFlowCountsAsCompleted) {
 }
 
 TEST(RestartProgress, AStopEndsTheStepsButStillResetsTheFlag) {
-  RecordingBar bar;
+  tarvix::testing::RecordingBar bar;
   mock::ScriptedWorkerClock clock;
   clock.holdAt = 10;
   AddonState state;

@@ -1,4 +1,5 @@
 #include <set>
+#include <string>
 
 #include "platform/linux/PosixSocketApi.h"
 #include "protocol/FixedText.h"
@@ -23,43 +24,14 @@ class DiscoveryLabTest : public LabFixture {
   Protocol protocol{sockets, clock};
 };
 
-const char kLink1[] = R"(
-[Alpha]
-address = 10.77.1.20
-gateway = 10.77.1.1
-reply_type = 2
-
-[Beta]
-address = 10.77.1.21
-reply_type = 7
-model = ignored
-
-[Hidden]
-address = 10.77.1.22
-reply_type = 7
-selector_b = 4
-
-[Twice]
-address = 10.77.1.30
-reply_type = 8
-model = NV-A20
-)";
-
-const char kLink2[] = R"(
-[Gamma]
-address = 10.77.2.20
-reply_type = 8
-model = NV-B30
-dhcp = 1
-
-[Twice]
-address = 10.77.1.30
-reply_type = 2
-)";
+// The devices of both links, shared with the Winsock backend's lab test.
+std::string Devices(const char* name) {
+  return ReadWholeFile(std::string(TARVIX_LAB_DEVICE_LISTS) + "/" + name);
+}
 
 TEST_F(DiscoveryLabTest, DevicesOnTwoLinks) {
-  StartSim(1, kLink1);
-  StartSim(2, kLink2);
+  StartSim(1, Devices("discovery-link1.conf"));
+  StartSim(2, Devices("discovery-link2.conf"));
   EXPECT_EQ(protocol.network.Interfaces().count, 2);
   protocol.Search();
   std::set<std::string> names;

@@ -19,13 +19,8 @@ int FakeSocketApi::OpenSendSocket() {
 int FakeSocketApi::OpenReceiveSocket(const std::string& localAddress) {
   ++open_;
   int s = nextSocket_++;
-  receiveSocketInterface_[s] = InterfaceOfAddress(localAddress);
+  receiveSocketInterface_[s] = InterfaceOf(localAddress);
   return s;
-}
-
-int FakeSocketApi::InterfaceOfAddress(const std::string& address) const {
-  auto it = std::find(localAddresses.begin(), localAddresses.end(), address);
-  return it == localAddresses.end() ? -1 : static_cast<int>(it - localAddresses.begin());
 }
 
 int FakeSocketApi::InterfaceOfReceiveSocket(int socket) const {
@@ -35,7 +30,7 @@ int FakeSocketApi::InterfaceOfReceiveSocket(int socket) const {
 
 bool FakeSocketApi::SendToGroup(int socket, const std::string& localAddress, const uint8_t* bytes,
                                 size_t length) {
-  int i = InterfaceOfAddress(localAddress);
+  int i = InterfaceOf(localAddress);
   Bytes request(bytes, bytes + length);
   sent_.emplace_back(i, request);
   sentSockets_.push_back(socket);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/SocketApi.h"
+#include "tests/mock/SocketDouble.h"
 
 namespace tarvix::testing {
 
@@ -17,7 +17,7 @@ using Bytes = std::vector<uint8_t>;
 // tests check waits without waiting. The protocol's
 // own tests use it for what a network can do to one exchange (floods, failed and
 // oversized reads); ScriptedSocketApi plays whole devices for the window instead.
-class FakeSocketApi : public SocketApi {
+class FakeSocketApi : public SocketDouble {
  public:
   struct Event {
     enum Kind { Datagram, Fail, Oversize } kind = Datagram;
@@ -25,10 +25,6 @@ class FakeSocketApi : public SocketApi {
   };
   using Responder = std::function<void(int interfaceIndex, const Bytes& request)>;
 
-  // The options both socket doubles share, under the same names: what
-  // LocalAddresses() answers, and whether Startup() fails.
-  std::vector<std::string> localAddresses = {"10.77.1.1"};
-  bool startupFails = false;
   Responder responder;
   // When set, every read that finds its queue empty sees this event (a flood).
   std::map<int, Event> endless;
@@ -53,18 +49,19 @@ class FakeSocketApi : public SocketApi {
   int openSockets() const { return open_; }
   int closedSockets() const { return closed_; }
 
-  bool Startup() override { return !startupFails; }
   void Cleanup() override { cleanedUp = true; }
-  std::vector<std::string> LocalAddresses() override { return localAddresses; }
   int OpenSendSocket() override;
   int OpenReceiveSocket(const std::string& localAddress) override;
+  void Close(int socket) override;
+  // Requests: recorded, then handed to the responder.
   bool SendToGroup(int socket, const std::string& localAddress, const uint8_t* bytes,
                    size_t length) override;
+  // Reads: from the queue of the interface the socket was opened on, each wait
+  // counted as a poll.
   Wait WaitReadable(int socket, int timeoutMicroseconds) override;
-  long Receive(int socket, uint8_t* buffer, size_t capacity) override;
-  void Close(int socket) override;
   Wait WaitAnyReadable(const int* sockets, size_t count, int timeoutMicroseconds,
                        bool* readable) override;
+  long Receive(int socket, uint8_t* buffer, size_t capacity) override;
   long ReceiveNow(int socket, uint8_t* buffer, size_t capacity) override;
 
   void WaitsBegin() override {
@@ -90,7 +87,6 @@ class FakeSocketApi : public SocketApi {
     return it == m.end() ? 0 : it->second;
   }
   int InterfaceOfReceiveSocket(int socket) const;
-  int InterfaceOfAddress(const std::string& address) const;
   bool HasQueued(int interfaceIndex) const;
   long Read(const Event& event, uint8_t* buffer, size_t capacity) const;
 

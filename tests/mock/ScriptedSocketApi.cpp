@@ -159,11 +159,6 @@ int ScriptedSocketApi::OpenReceiveSocket(const std::string& localAddress) {
   return nextSocket_++;
 }
 
-int ScriptedSocketApi::InterfaceOf(const std::string& localAddress) const {
-  auto it = std::find(localAddresses.begin(), localAddresses.end(), localAddress);
-  return it == localAddresses.end() ? -1 : static_cast<int>(it - localAddresses.begin());
-}
-
 bool ScriptedSocketApi::SendToGroup(int socket, const std::string& localAddress,
                                     const uint8_t* bytes, size_t length) {
   if (!open_.count(socket) || length == 0) return false;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/SocketApi.h"
+#include "tests/mock/SocketDouble.h"
 
 namespace tarvix::testing {
 
@@ -55,11 +55,8 @@ struct SentRequest {
 // sockets. Strict: a device answers only a well-formed request that echoes the
 // ClientId of the last search and carries its full DeviceId, and only on its own
 // interface; everything else a request gets wrong is listed in `violations`.
-class ScriptedSocketApi : public SocketApi {
+class ScriptedSocketApi : public SocketDouble {
  public:
-  // Named as FakeSocketApi's: what LocalAddresses() answers, whether Startup() fails.
-  std::vector<std::string> localAddresses{"10.77.1.1"};
-  bool startupFails = false;
   std::vector<ScriptedDevice> devices;
   // Called when a discovery request or a query leaves (the command number).
   std::function<void()> onDiscover;
@@ -76,9 +73,7 @@ class ScriptedSocketApi : public SocketApi {
   std::vector<SentRequest> SentOfType(uint8_t type) const;
   const ScriptedDevice* DeviceNamed(const std::string& name) const;
 
-  bool Startup() override { return !startupFails; }
   void Cleanup() override {}
-  std::vector<std::string> LocalAddresses() override { return localAddresses; }
   int OpenSendSocket() override;
   int OpenReceiveSocket(const std::string& localAddress) override;
   bool SendToGroup(int socket, const std::string& localAddress, const uint8_t* bytes,
@@ -89,7 +84,6 @@ class ScriptedSocketApi : public SocketApi {
 
  private:
   using Datagram = std::vector<uint8_t>;
-  int InterfaceOf(const std::string& localAddress) const;
   void AnswerDiscovery(int interfaceIndex, const Datagram& request);
   // The device a query or set request is for, once the request passed every check.
   ScriptedDevice* Addressee(int interfaceIndex, const Datagram& request, size_t headerSize,

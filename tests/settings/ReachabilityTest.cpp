@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/mock/AnsweringClock.h"
 #include "tests/mock/CountingClock.h"
 #include "tests/mock/FakeMessageBoxes.h"
 #include "tests/mock/FakePanel.h"
@@ -11,17 +12,6 @@ namespace tarvix::settings {
 namespace {
 
 using Log = std::vector<std::string>;
-
-// The counting clock, with a hook that runs at each pause (given the number of
-// pauses so far), so an answer can come in while the window waits.
-class AnsweringClock final : public tarvix::testing::CountingClock {
- public:
-  void Pause(int milliseconds) override {
-    CountingClock::Pause(milliseconds);
-    if (onPause) onPause(static_cast<int>(pauses.size()));
-  }
-  std::function<void(int)> onPause;
-};
 
 TEST(CheckReachability, ProbesTheWebPortOfTheScheme) {
   testing::FakeReachabilityChecker checker;
@@ -48,7 +38,7 @@ class WaitTable : public ::testing::TestWithParam<WaitRow> {};
 TEST_P(WaitTable, LooksAtZeroOneAndTwoSeconds) {
   const auto& row = GetParam();
   std::atomic<Reach> result{row.answerAtPause == 0 ? row.answer : Reach::Pending};
-  AnsweringClock clock;
+  tarvix::testing::AnsweringClock clock;
   clock.onPause = [&](int n) {
     if (n == row.answerAtPause) result.store(row.answer);
   };

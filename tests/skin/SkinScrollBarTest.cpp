@@ -6,7 +6,7 @@
 #include "skin/CSkinListCtrl.h"
 #include "skin/CSkinVScrollBar.h"
 #include "skin/SkinBitmaps.h"
-#include "tests/skin/ManualTimerSource.h"
+#include "tests/mock/ManualTimerSource.h"
 #include "tests/skin/SkinTestSupport.h"
 
 namespace tarvix::testing {

@@ -24,6 +24,8 @@ wine_run=$1 prefix=$2 dist=$3 netsh=$4
 root=$(realpath "$(dirname "$0")/../..")
 # shellcheck source=app/demo-clicks.sh
 source "$root/app/demo-clicks.sh"
+# shellcheck source=scripts/lib/wine.sh
+source "$root/scripts/lib/wine.sh"
 for tool in wine wineserver makensis unzip strings; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: no $tool"; exit 77; }
 done
@@ -54,7 +56,7 @@ fi
 work=$(mktemp -d)
 xvfb=
 cleanup() {
-  WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+  wineserver_stop "$prefix"
   [[ -z $xvfb ]] || kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -67,7 +69,7 @@ if $in_lab && command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   with_window=true
 fi
 # A fresh prefix, so nothing of an earlier run is taken for this one's work.
-WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+wineserver_stop "$prefix"
 rm -rf "$prefix"
 [[ -f $netsh ]] || { echo "FAILED: no $netsh (build tarvix_recording_netsh)"; exit 1; }
 
@@ -76,7 +78,7 @@ source "$(dirname "$0")/checks.sh"
 wine_in_prefix() { "$wine_run" "$prefix" "$@" </dev/null; }
 # Waits until every program of the prefix has ended: an NSIS uninstaller runs
 # from a copy in the temporary folder and its first process returns at once.
-settle() { WINEPREFIX=$prefix wineserver -w; }
+settle() { wineserver_stop "$prefix" --wait; }
 
 zip_entries() {
   local expected actual
@@ -94,7 +96,9 @@ source_archive_entries() {
   local listed file
   listed=$(tar -tzf "$source_archive")
   for file in LICENSE scripts/build-qt-windows.sh scripts/build-windows.sh \
-    scripts/package-windows.sh packaging/windows/installer.nsi CMakeLists.txt; do
+    scripts/package-windows.sh scripts/install-deps.sh scripts/wine-run.sh scripts/lib/wine.sh \
+    cmake/mingw-w64-x86_64.cmake cmake/tarvix-windows-toolchain.cmake \
+    packaging/windows/installer.nsi CMakeLists.txt; do
     grep -qxF "$name/$file" <<<"$listed" || { echo "the source archive has no $file"; return 1; }
   done
 }
@@ -208,7 +212,7 @@ start_window() {
 }
 
 stop_programs() {
-  WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+  wineserver_stop "$prefix"
   [[ -z $window ]] || wait "$window" || true
   window=
 }

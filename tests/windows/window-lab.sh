@@ -40,7 +40,7 @@ start_xvfb 640x700x24
 mkdir -p "$prefix/dosdevices/unc/10.77.1.99/Archive"
 ln -sfn unc/10.77.1.99/Archive "$prefix/dosdevices/y:"
 # The drives are read when the prefix's services start: they start anew.
-WINEPREFIX=$prefix wineserver -w
+wineserver_stop "$prefix" --wait
 snapshot_network() {
   grep -A3 '^\[Network' "$prefix/user.reg" || true
   ls -l "$prefix/dosdevices" 2>/dev/null || true
@@ -92,18 +92,18 @@ dense_window() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     import -window root "$shots/main-dense.png"
   fi
-  WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+  wineserver_stop "$prefix"
   wait "$app" 2>/dev/null || true
   [[ ${WIDTH}x$HEIGHT == 860x1148 ]] || { echo "the window is ${WIDTH}x$HEIGHT"; return 1; }
 }
-WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+wineserver_stop "$prefix"
 kill "$xvfb" 2>/dev/null || true
 start_xvfb 1280x1400x24
 "$wine_run" "$prefix" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f \
   >/dev/null
-WINEPREFIX=$prefix wineserver -w
+wineserver_stop "$prefix" --wait
 check "on a dense screen the window is twice as large (860 x 1148)" dense_window
 "$wine_run" "$prefix" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
-WINEPREFIX=$prefix wineserver -w
+wineserver_stop "$prefix" --wait
 echo "screenshots in $shots"
 checks_end window-lab

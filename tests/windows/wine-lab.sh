@@ -6,14 +6,17 @@
 # only the lab uses: its wineserver starts here, inside the lab, and is ended
 # before the lab goes (a wineserver of the machine's own namespace would open
 # the sockets there).
+# shellcheck shell=bash disable=SC2154 # $prefix is the sourcing script's
+# shellcheck source=scripts/lib/wine.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wine.sh"
 lab=${TARVIX_LAB:?run through lab/lab.sh run}
 "$TARVIX_LAB_SCRIPT" inside "$lab" || { echo "$0: not in the lab's host namespace" >&2; exit 1; }
 [[ -x ${TARVIX_DEVSIM:-} ]] || { echo "SKIPPED: no tarvix-devsim (build the Linux tree first)"; exit 77; }
 work=$(mktemp -d)
 wine_lab_cleanup() {
   "$TARVIX_LAB_SCRIPT" stop-sims "$lab" >/dev/null 2>&1 || true
-  WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+  wineserver_stop "$prefix"
   rm -rf "$work"
 }
 trap wine_lab_cleanup EXIT
-WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+wineserver_stop "$prefix"

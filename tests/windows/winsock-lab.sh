@@ -9,32 +9,8 @@ shift 2
 # shellcheck source=tests/windows/wine-lab.sh
 source "$(dirname "$0")/wine-lab.sh"
 
-cat >"$work/link1.conf" <<'CONF'
-[Alpha]
-address = 10.77.1.20
-gateway = 10.77.1.1
-reply_type = 2
-
-[Beta]
-address = 10.77.1.21
-reply_type = 7
-
-[Twice]
-address = 10.77.1.30
-reply_type = 8
-model = NV-A20
-CONF
-cat >"$work/link2.conf" <<'CONF'
-[Gamma]
-address = 10.77.2.20
-reply_type = 8
-model = NV-B30
-sharename = HDD_a
-
-[Twice]
-address = 10.77.1.30
-reply_type = 2
-CONF
-"$TARVIX_LAB_SCRIPT" sim "$lab" 1 "$work/link1.conf" >/dev/null
-"$TARVIX_LAB_SCRIPT" sim "$lab" 2 "$work/link2.conf" >/dev/null
+# The devices of the POSIX backend's discovery lab test.
+devices=$(dirname "$0")/../lab/devices
+"$TARVIX_LAB_SCRIPT" sim "$lab" 1 "$devices/discovery-link1.conf" >/dev/null
+"$TARVIX_LAB_SCRIPT" sim "$lab" 2 "$devices/discovery-link2.conf" >/dev/null
 "$wine_run" "$prefix" "$@"

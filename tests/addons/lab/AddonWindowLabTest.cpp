@@ -14,7 +14,6 @@
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/PosixSocketApi.h"
 #include "protocol/Protocol.h"
-#include "settings/LoginDialogRunner.h"
 #include "skin/CSkinButton.h"
 #include "skin/CSkinListCtrl.h"
 #include "tests/addons/lab/AddonLab.h"
@@ -23,86 +22,18 @@
 #include "tests/mock/AddonFakes.h"
 #include "tests/mock/FakeBrowserService.h"
 #include "tests/mock/FakeDriveService.h"
+#include "tests/mock/FakeLoginRunner.h"
 #include "tests/mock/FakeProcessLauncher.h"
 #include "tests/mock/FakeReachabilityChecker.h"
+#include "tests/mock/ImmediateTimers.h"
 #include "tests/mock/ScriptedWorkerClock.h"
+#include "tests/mock/WatchedFiles.h"
 #include "tests/settings/qt/DialogProbe.h"
 
 namespace tarvix::lab {
 namespace {
 
 using settings::testing::ControlById;
-
-// The real file service, telling of every file that arrives on the device.
-class WatchedFiles final : public platform::FileService {
- public:
-  using Arrived = std::function<void(const std::string& path)>;
-  WatchedFiles(platform::FileService& files, Arrived arrived)
-      : files_(files), arrived_(std::move(arrived)) {}
-
-  std::unique_ptr<platform::FileWriter> Create(const std::string& path) override {
-    auto writer = files_.Create(path);
-    if (!writer) return nullptr;
-    return std::make_unique<Writer>(std::move(writer), path, *this);
-  }
-  bool Delete(const std::string& path) override { return files_.Delete(path); }
-  std::optional<platform::FileStatus> Stat(const std::string& path) override {
-    return files_.Stat(path);
-  }
-  // A staged copy arrives under a temporary name and is in place once renamed.
-  bool CopyNoOverwrite(const std::string& from, const std::string& to) override {
-    return files_.CopyNoOverwrite(from, to);
-  }
-  bool Rename(const std::string& from, const std::string& to) override {
-    const bool renamed = files_.Rename(from, to);
-    if (renamed) Note(to);
-    return renamed;
-  }
-  bool MakeFolder(const std::string& path) override { return files_.MakeFolder(path); }
-  bool RemoveFolder(const std::string& path) override { return files_.RemoveFolder(path); }
-  std::string SystemPath(const std::string& path) const override { return files_.SystemPath(path); }
-
- private:
-  class Writer final : public platform::FileWriter {
-   public:
-    Writer(std::unique_ptr<platform::FileWriter> inner, std::string path, WatchedFiles& owner)
-        : inner_(std::move(inner)), path_(std::move(path)), owner_(owner) {}
-    bool Write(std::span<const std::uint8_t> bytes) override { return inner_->Write(bytes); }
-    bool Close() override {
-      const bool closed = inner_->Close();
-      if (closed && !noted_) owner_.Note(path_);
-      noted_ = true;
-      return closed;
-    }
-
-   private:
-    std::unique_ptr<platform::FileWriter> inner_;
-    std::string path_;
-    WatchedFiles& owner_;
-    bool noted_ = false;
-  };
-
-  // Only what arrives on the device counts, not the local staging files.
-  void Note(const std::string& path) {
-    if (path.starts_with("\\\\")) arrived_(path);
-  }
-
-  platform::FileService& files_;
-  Arrived arrived_;
-};
-
-// The login dialog, answered with the case's password; Cancel without one.
-class CaseLogin final : public settings::LoginDialogRunner {
- public:
-  explicit CaseLogin(std::string password) : password_(std::move(password)) {}
-  std::optional<settings::LoginEntry> Run(const settings::LoginPreset&) override {
-    if (password_.empty()) return std::nullopt;
-    return settings::LoginEntry{"admin", password_};
-  }
-
- private:
-  std::string password_;
-};
 
 class AddonWindowLab : public AddonLab, public ::testing::WithParamInterface<std::size_t> {
  protected:
@@ -140,15 +71,17 @@ class AddonWindowLab : public AddonLab, public ::testing::WithParamInterface<std
   AddonLabRun Run(const AddonLabCase& c) {
     AddonLabRun run;
     platform::LinuxFileService realFiles({LocalRoot(), 0, 10000});
-    WatchedFiles files(realFiles, [&](const std::string& path) {
+    tarvix::testing::WatchedFiles files(realFiles, [&](const std::string& path) {
       run.written.push_back(path);
       run.textsAtWrites.push_back(Texts());
     });
     mock::Journal journal;
     mock::JournalMessages messages(journal);
     mock::FakeAddonLauncher launcher(journal);
-    CaseLogin login(c.password);
-    addons::testing::ImmediateTimers timers;
+    // The case's password at every login; Cancel without one.
+    tarvix::testing::FakeLoginRunner login;
+    if (!c.password.empty()) login.otherwise = settings::LoginEntry{"admin", c.password};
+    tarvix::testing::ImmediateTimers timers;
     mock::ScriptedWorkerClock restartClock;
     CMainDlg window(protocol, drives, system);
     window.AttachSettings({reachability, browsers, settingsLauncher}, {&messages, &login, nullptr});

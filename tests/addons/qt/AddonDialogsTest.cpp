@@ -24,6 +24,7 @@
 #include "skin/CSkinButton.h"
 #include "tests/addons/AddonHarness.h"
 #include "tests/addons/qt/DialogDriver.h"
+#include "tests/mock/ManualTimers.h"
 #include "tests/mock/ScriptedWorkerClock.h"
 #include "tests/settings/qt/DialogProbe.h"
 
@@ -32,8 +33,8 @@ namespace {
 
 using settings::testing::ControlById;
 using settings::testing::Pixels;
+using tarvix::testing::ManualTimers;
 using testing::AddonHarness;
-using testing::ManualTimers;
 using testing::ModalScript;
 using testing::SpinUntil;
 

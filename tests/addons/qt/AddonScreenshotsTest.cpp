@@ -17,6 +17,7 @@
 #include "addons/qt/CWidgetDlg.h"
 #include "tests/addons/AddonHarness.h"
 #include "tests/addons/qt/DialogDriver.h"
+#include "tests/mock/ManualTimers.h"
 
 namespace tarvix::addons {
 namespace {
@@ -48,7 +49,7 @@ TEST(AddonScreenshots, EveryDialog) {
   if (qEnvironmentVariableIsEmpty("TARVIX_ADDON_SCREENSHOTS"))
     GTEST_SKIP() << "set TARVIX_ADDON_SCREENSHOTS to a folder for the pictures";
   testing::AddonHarness h;
-  testing::ManualTimers timers;
+  tarvix::testing::ManualTimers timers;
   InstallationRunner runner(h.context, "10.77.1.2");
   CLoadingDlg loading(runner, &timers);
   Save(loading, "loading");

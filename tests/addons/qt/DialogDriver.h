@@ -9,43 +9,11 @@
 #include <QTimer>
 #include <deque>
 #include <functional>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "addons/qt/DialogTimers.h"
-
 namespace tarvix::addons::testing {
-
-// Dialog timers that fire only when the test says so; every start is kept.
-class ManualTimers final : public qt::DialogTimers {
- public:
-  void Start(int id, int milliseconds, std::function<void()> fire) override {
-    started.push_back({id, milliseconds});
-    pending_[id] = std::move(fire);
-  }
-  void Stop(int id) override {
-    stopped.push_back(id);
-    pending_.erase(id);
-  }
-  // Fires timer `id` as if its time had come; false when none is running.
-  bool Fire(int id) {
-    const auto it = pending_.find(id);
-    if (it == pending_.end()) return false;
-    auto fire = std::move(it->second);
-    pending_.erase(it);
-    fire();
-    return true;
-  }
-  bool Running(int id) const { return pending_.count(id) != 0; }
-
-  std::vector<std::pair<int, int>> started;  // id, milliseconds
-  std::vector<int> stopped;
-
- private:
-  std::map<int, std::function<void()>> pending_;
-};
 
 // Runs the event loop until `done()` holds or a generous guard (not a speed
 // limit) runs out, so a request that never arrives fails the test instead of
@@ -61,18 +29,6 @@ bool SpinUntil(Done done) {
   }
   return done();
 }
-
-// Dialog timers whose time comes as soon as the event loop runs again.
-class ImmediateTimers final : public qt::DialogTimers {
- public:
-  void Start(int id, int milliseconds, std::function<void()> fire) override {
-    started.push_back({id, milliseconds});
-    QTimer::singleShot(0, [fire = std::move(fire)] { fire(); });
-  }
-  void Stop(int id) override { stopped.push_back(id); }
-  std::vector<std::pair<int, int>> started;
-  std::vector<int> stopped;
-};
 
 // Plays the user at dialogs: every dialog that is shown is noted by class, and
 // when one of the class that the next step names is shown, that step runs in

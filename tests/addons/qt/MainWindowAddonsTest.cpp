@@ -12,40 +12,31 @@
 
 #include "addons/PayloadCatalogue.h"
 #include "app/ControlIds.h"
-#include "settings/LoginDialogRunner.h"
 #include "skin/CSkinButton.h"
 #include "skin/CSkinListCtrl.h"
 #include "tests/addons/AddonHarness.h"
 #include "tests/addons/qt/DialogDriver.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/mock/FakeBrowserService.h"
+#include "tests/mock/FakeLoginRunner.h"
 #include "tests/mock/FakeProcessLauncher.h"
 #include "tests/mock/FakeReachabilityChecker.h"
+#include "tests/mock/ImmediateTimers.h"
 #include "tests/mock/ScriptedWorkerClock.h"
 #include "tests/settings/qt/DialogProbe.h"
 
 namespace tarvix::testing {
 namespace {
 
-using addons::testing::ImmediateTimers;
 using addons::testing::ModalScript;
 using settings::testing::ControlById;
-
-// The login dialog, answered by a user who types the administrator and a password.
-class AdministratorLogin final : public settings::LoginDialogRunner {
- public:
-  std::optional<settings::LoginEntry> Run(const settings::LoginPreset&) override {
-    ++runs;
-    return settings::LoginEntry{"admin", password};
-  }
-  std::string password = "secret";
-  int runs = 0;
-};
 
 class MainWindowAddonsTest : public MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
+    // A user who types the administrator and a password at every login.
+    login.otherwise = settings::LoginEntry{"admin", "secret"};
     sockets.devices[0].model = "NV-A30";
     // The window's own payload check: the device here is a double, so a build
     // with stand-ins may install to it.
@@ -72,7 +63,7 @@ class MainWindowAddonsTest : public MainWindowFixture {
   tarvix::testing::FakeReachabilityChecker reachability;
   tarvix::testing::FakeBrowserService browsers;
   tarvix::testing::FakeProcessLauncher launcher;
-  AdministratorLogin login;
+  FakeLoginRunner login;
   mock::JournalMessages messages{journal};
   mock::FakeFileService files{&journal};
   mock::FakeAddonLauncher addonLauncher{journal};
@@ -164,7 +155,7 @@ TEST_F(MainWindowAddonsTest, TheBitTorrentButtonAsksForThePasswordAndInstalls) {
 TEST_F(MainWindowAddonsTest, AWrongPasswordWritesNothing) {
   OpenWithAddons();
   ClickDeviceRow(RowOf("10.77.1.2"));
-  login.password = "nope";
+  login.otherwise = settings::LoginEntry{"admin", "nope"};
   Press(app::kBtButton);
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Wrong administrator password input!"});
   EXPECT_TRUE(files.Files().empty());
