@@ -10,28 +10,29 @@ double NominalWait(int flushPolls, int missLimit) {
   return (flushPolls + missLimit + 1) * 0.01 + missLimit * 0.1;
 }
 
+namespace {
+
+// Runs one operation for its wait alone: against a silent device it fails, as
+// it should.
+template <auto operation>
+void Silently(Protocol& p) {
+  static_cast<void>((p.commands.*operation)());
+}
+
+}  // namespace
+
 const std::vector<SilentWait>& SilentWaits() {
   static const std::vector<SilentWait> waits = {
-      {"QueryCodepage", NominalWait(11, 10),
-       [](Protocol& p) { static_cast<void>(p.commands.QueryCodepage()); }},
-      {"QueryIdeOk", NominalWait(11, 20),
-       [](Protocol& p) { static_cast<void>(p.commands.QueryIdeOk()); }},
-      {"QueryShareName", NominalWait(11, 20),
-       [](Protocol& p) { static_cast<void>(p.commands.QueryShareName()); }},
-      {"QueryBtFirmware", NominalWait(11, 20),
-       [](Protocol& p) { static_cast<void>(p.commands.QueryBtFirmware()); }},
-      {"QueryDomain", NominalWait(11, 20),
-       [](Protocol& p) { static_cast<void>(p.commands.QueryDomain()); }},
-      {"QuerySsl", NominalWait(11, 20),
-       [](Protocol& p) { static_cast<void>(p.commands.QuerySsl()); }},
-      {"QueryShareList", NominalWait(11, 20),
-       [](Protocol& p) { static_cast<void>(p.commands.QueryShareList()); }},
-      {"QueryLanInfo", NominalWait(11, 20),
-       [](Protocol& p) { static_cast<void>(p.commands.QueryLanInfo()); }},
-      {"VerifyLogin", NominalWait(0, 10),
-       [](Protocol& p) { static_cast<void>(p.commands.VerifyLogin()); }},
-      {"SetDhcp", NominalWait(0, 100),
-       [](Protocol& p) { static_cast<void>(p.commands.SetDhcp()); }},
+      {"QueryCodepage", NominalWait(11, 10), Silently<&DeviceCommands::QueryCodepage>},
+      {"QueryIdeOk", NominalWait(11, 20), Silently<&DeviceCommands::QueryIdeOk>},
+      {"QueryShareName", NominalWait(11, 20), Silently<&DeviceCommands::QueryShareName>},
+      {"QueryBtFirmware", NominalWait(11, 20), Silently<&DeviceCommands::QueryBtFirmware>},
+      {"QueryDomain", NominalWait(11, 20), Silently<&DeviceCommands::QueryDomain>},
+      {"QuerySsl", NominalWait(11, 20), Silently<&DeviceCommands::QuerySsl>},
+      {"QueryShareList", NominalWait(11, 20), Silently<&DeviceCommands::QueryShareList>},
+      {"QueryLanInfo", NominalWait(11, 20), Silently<&DeviceCommands::QueryLanInfo>},
+      {"VerifyLogin", NominalWait(0, 10), Silently<&DeviceCommands::VerifyLogin>},
+      {"SetDhcp", NominalWait(0, 100), Silently<&DeviceCommands::SetDhcp>},
       {"SetStaticAddress", NominalWait(0, 300),
        [](Protocol& p) {
          CopyField(p.session.pendingAddress, "10.77.1.251");
