@@ -9,6 +9,7 @@
 #include "app/ControlIds.h"
 #include "app/DisplayName.h"
 #include "app/MainDlgTemplate.h"
+#include "app/Utf8Text.h"
 #include "app/WindowShape.h"
 #include "protocol/FixedText.h"
 #include "protocol/Protocol.h"
@@ -30,10 +31,6 @@ CSkinDialog::Settings MainWindowSkin() {
   skin.labelColour = QColor(0, 0, 0);
   skin.dragByClientArea = true;
   return skin;
-}
-
-QString FromBytes(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace

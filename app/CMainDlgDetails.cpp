@@ -5,9 +5,9 @@
 #include "app/CMainDlg.h"
 #include "app/CMainDlgPanelView.h"
 #include "app/COperationScope.h"
-#include "app/ControlIds.h"
 #include "app/DriveLetterItems.h"
 #include "app/SelectedRow.h"
+#include "app/Utf8Text.h"
 #include "app/VolumeRows.h"
 #include "protocol/Protocol.h"
 #include "settings/DeviceDetails.h"
@@ -16,29 +16,21 @@
 
 using namespace tarvix::app;
 
-namespace {
-
-QString FromBytes(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
-
 int CMainDlg::FindSelectedRow(const CSkinListCtrl& list) const {
   return tarvix::app::FindSelectedRow(list.GetTopIndex(), list.GetItemCount(),
                                       [&list](int row) { return list.IsRowSelected(row); });
 }
 
 void CMainDlg::OnClickDeviceList() {
-  CSkinListCtrl& list = *controls_.deviceList;
-  list.setFocus(Qt::MouseFocusReason);
-  const int row = FindSelectedRow(list);
+  controls_.deviceList->setFocus(Qt::MouseFocusReason);
+  CMainDlgPanelView panel(*this);
   // A click beside the rows leaves the window as it was.
-  if (row >= list.GetItemCount()) return;
-  const std::string key = list.topLevelItem(row)->data(0, kDeviceKeyRole).toString().toStdString();
+  const auto row = panel.SelectedDeviceRow();
+  if (!row) return;
   COperationScope operation(operations_);
   tarvix::settings::ProtocolOperations queries(protocol_.commands);
   tarvix::settings::DetailsContext context{protocol_.devices, protocol_.session, queries};
-  CMainDlgPanelView panel(*this);
-  static_cast<void>(tarvix::settings::ShowClickedDevice(context, selection_, key, panel));
+  tarvix::settings::ShowClickedDevice(context, selection_, row->address, panel);
 }
 
 void CMainDlg::OnDhcpChoice() {

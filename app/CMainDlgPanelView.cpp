@@ -5,18 +5,12 @@
 #include "app/CIpAddressCtrl.h"
 #include "app/CMainDlg.h"
 #include "app/ControlIds.h"
+#include "app/Utf8Text.h"
 #include "platform/SystemInfo.h"
 #include "skin/CSkinListCtrl.h"
 
+using tarvix::app::FromBytes;
 using tarvix::settings::DeviceRow;
-
-namespace {
-
-QString FromBytes(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 bool CMainDlgPanelView::DeviceSelected() const { return window_.Selection().DeviceSelected(); }
 
