@@ -30,7 +30,7 @@ echo "== dpkg-deb -I $deb"
 dpkg-deb -I "$deb"
 echo "== dpkg-deb -c $deb"
 dpkg-deb -c "$deb"
-# Informational tags are shown too; each one is explained in the README.
+# Informational tags are shown too; each one is explained in docs/install.md.
 echo "== lintian --info --display-info $deb"
 lintian --info --display-info --fail-on error,warning "$deb"
 echo "$deb"

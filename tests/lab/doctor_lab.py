@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """`tarvix doctor --json` against simulated devices, one lab case a row.
 
-    doctor_lab.py --links N --readme README.md -- TOOL [ARGS...]
+    doctor_lab.py --links N --doc docs/doctor.md -- TOOL [ARGS...]
 
 Runs in the host namespace of a lab with N links (lab/lab.sh run N -- ...) and
 takes the cases made for a lab of that size. TOOL is the Linux tool, or the
 Windows one through scripts/wine-run.sh. Each case starts its simulators (and
 an nftables rule where it says so), runs the tool once and checks the report.
-The README's example of the JSON form is checked against the tool's own keys.
+The documented example of the JSON form (docs/doctor.md) is checked against the
+tool's own keys.
 """
 import argparse
 import json
@@ -194,24 +195,24 @@ def same_keys(documented, actual, where="report"):
             same_keys(documented[0], element, where + "[]")
 
 
-def documented_example(readme):
-    text = open(readme, encoding="utf-8").read()
+def documented_example(page):
+    text = open(page, encoding="utf-8").read()
     found = re.search(r"<!-- doctor-json -->\s*```json\n(.*?)```", text, re.S)
-    assert found, "the README has no example of the doctor's JSON form"
+    assert found, f"{page} has no example of the doctor's JSON form"
     return json.loads(found.group(1))
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--links", type=int, required=True)
-    parser.add_argument("--readme", required=True)
+    parser.add_argument("--doc", required=True)
     parser.add_argument("tool", nargs="+")
     args = parser.parse_args()
     if not LAB or subprocess.run([LAB_SCRIPT, "inside", LAB]).returncode != 0:
         print("SKIPPED: not in a lab's host namespace")
         return 77
     passed = failed = 0
-    example = shape(documented_example(args.readme))
+    example = shape(documented_example(args.doc))
     with tempfile.TemporaryDirectory() as work:
         for name, links, sims, dropped, check in CASES:
             if links != args.links:
