@@ -45,4 +45,25 @@ if [[ ! -f $WINEPREFIX/system.reg || ! -d $fonts ]]; then
   ) 9>"$WINEPREFIX.lock"
 fi
 export WINEQT_QPA_FONTDIR=${WINEQT_QPA_FONTDIR:-Z:$fonts}
-exec wine "$@"
+
+# Debian's wineserver (its wrapper passes -p0) starts to end the moment the last
+# program of its prefix has ended: it closes its socket at once, tells Wine's own
+# service programs to end, and exits when they have. A program that connects in
+# that moment is let in by the kernel but never by the server, and dies with
+# "wine client error:0: recvmsg: Connection reset by peer". The moment is not
+# always a program's end: a service program counts as a user's program until it
+# has started, so the server may begin to end later, when that one is ready.
+# So a program starts only while the prefix's server serves another program run
+# through this script, or once it has ended: each program holds a shared lock on
+# the prefix's .running file while it runs, and one that starts while none does
+# first waits for any server of the prefix to end. Starts go one at a time.
+exec 7>>"$WINEPREFIX.starting" 8>>"$WINEPREFIX.running"
+flock 7
+if flock -n -x 8; then
+  wineserver_stop "$WINEPREFIX" --wait
+fi
+flock -s 8
+flock -u 7
+status=0
+wine "$@" 7>&- 8>&- || status=$?
+exit "$status"
