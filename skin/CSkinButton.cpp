@@ -81,8 +81,8 @@ void CSkinButton::SetGroupStart(QWidget* control, bool start) {
   control->setProperty(kGroupStartProperty, start);
 }
 
-void CSkinButton::SetCheck(int state) {
-  checked_ = state != 0 && kind_ != Kind::PushButton;
+void CSkinButton::SetCheck(CheckState state) {
+  checked_ = state == CheckState::Checked && kind_ != Kind::PushButton;
   if (checked_ && kind_ == Kind::RadioButton) UncheckGroup();
   update();
 }
@@ -212,8 +212,8 @@ void CSkinButton::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CSkinButton::ToggleByUser() {
-  if (kind_ == Kind::CheckBox) SetCheck(checked_ ? 0 : 1);
-  if (kind_ == Kind::RadioButton) SetCheck(1);
+  if (kind_ == Kind::CheckBox) SetCheck(checked_ ? CheckState::Unchecked : CheckState::Checked);
+  if (kind_ == Kind::RadioButton) SetCheck(CheckState::Checked);
 }
 
 void CSkinButton::focusInEvent(QFocusEvent* event) {

@@ -44,8 +44,9 @@ class CSkinButton : public QPushButton {
 
   // The check state: a push button's is always clear. Checking a radio button
   // clears the other controls of its group.
-  void SetCheck(int state);
-  int GetCheck() const { return checked_ ? 1 : 0; }
+  enum class CheckState { Unchecked, Checked };
+  void SetCheck(CheckState state);
+  CheckState GetCheck() const { return checked_ ? CheckState::Checked : CheckState::Unchecked; }
 
   void SetTextColor(const QColor& colour);
 

@@ -12,6 +12,8 @@ namespace tarvix::testing {
 namespace {
 
 using namespace tarvix::skin;
+constexpr auto kChecked = CSkinButton::CheckState::Checked;
+constexpr auto kUnchecked = CSkinButton::CheckState::Unchecked;
 
 // A button on a parent, as in a dialog, so that leaving and focus behave as there.
 class ButtonTest : public ::testing::Test {
@@ -209,21 +211,21 @@ TEST(SkinButtonKind, FollowsTheLowByteOfTheStyle) {
 }
 
 TEST_F(ButtonTest, PushButtonNeverStaysChecked) {
-  button->SetCheck(1);
-  EXPECT_EQ(button->GetCheck(), 0);
+  button->SetCheck(kChecked);
+  EXPECT_EQ(button->GetCheck(), kUnchecked);
 }
 
 TEST_F(ButtonTest, CheckBoxTogglesOnReleaseOverItAndOnSpace) {
   button->AttachStyle(0x3);
   Press(button, QPoint(20, 10));
   Release(button, QPoint(20, 10));
-  EXPECT_EQ(button->GetCheck(), 1);
+  EXPECT_EQ(button->GetCheck(), kChecked);
   EXPECT_EQ(ShownFace(), kFaceOkLit);  // checked shows the pressed face
   Press(button, QPoint(20, 10));
   Release(button, QPoint(150, 60));  // outside: no change
-  EXPECT_EQ(button->GetCheck(), 1);
+  EXPECT_EQ(button->GetCheck(), kChecked);
   QTest::keyClick(button, Qt::Key_Space);
-  EXPECT_EQ(button->GetCheck(), 0);
+  EXPECT_EQ(button->GetCheck(), kUnchecked);
 }
 
 TEST(SkinButtonRadio, CheckingOneClearsTheOthersOfItsGroupOnly) {
@@ -240,18 +242,18 @@ TEST(SkinButtonRadio, CheckingOneClearsTheOthersOfItsGroupOnly) {
   CSkinButton* c = makeRadio(false);
   CSkinButton* other = makeRadio(true);  // the next group
   for (CSkinButton* radio : {a, c, other}) {
-    radio->SetCheck(1);
+    radio->SetCheck(kChecked);
     QApplication::sendPostedEvents();
   }
-  EXPECT_EQ(a->GetCheck(), 0);
-  EXPECT_EQ(c->GetCheck(), 1);
-  b->SetCheck(1);
-  EXPECT_EQ(c->GetCheck(), 1);  // the notice is posted, not sent
+  EXPECT_EQ(a->GetCheck(), kUnchecked);
+  EXPECT_EQ(c->GetCheck(), kChecked);
+  b->SetCheck(kChecked);
+  EXPECT_EQ(c->GetCheck(), kChecked);  // the notice is posted, not sent
   QApplication::sendPostedEvents();
-  EXPECT_EQ(a->GetCheck(), 0);
-  EXPECT_EQ(b->GetCheck(), 1);
-  EXPECT_EQ(c->GetCheck(), 0);
-  EXPECT_EQ(other->GetCheck(), 1);
+  EXPECT_EQ(a->GetCheck(), kUnchecked);
+  EXPECT_EQ(b->GetCheck(), kChecked);
+  EXPECT_EQ(c->GetCheck(), kUnchecked);
+  EXPECT_EQ(other->GetCheck(), kChecked);
   EXPECT_NE(label, nullptr);
 }
 
@@ -259,10 +261,10 @@ TEST(SkinButtonRadio, UncheckNoticeClearsACheckedButton) {
   QWidget dialog;
   auto* box = new CSkinButton(&dialog);
   box->AttachStyle(0x3);
-  box->SetCheck(1);
+  box->SetCheck(kChecked);
   QCoreApplication::postEvent(box, new QEvent(CSkinButton::UncheckEventType()));
   QApplication::sendPostedEvents();
-  EXPECT_EQ(box->GetCheck(), 0);
+  EXPECT_EQ(box->GetCheck(), kUnchecked);
   EXPECT_EQ(int(CSkinButton::UncheckEventType()) - int(QEvent::User),
             WM_SKINBUTTON_UNCHECK - 0x400);
 }
