@@ -30,7 +30,9 @@ void CMainDlg::OnClickDeviceList() {
   COperationScope operation(operations_);
   tarvix::settings::ProtocolOperations queries(protocol_.commands);
   tarvix::settings::DetailsContext context{protocol_.devices, protocol_.session, queries};
-  tarvix::settings::ShowClickedDevice(context, selection_, row->address, panel);
+  // A device whose address changed since the search is not listed under the row's
+  // key: the panel keeps what it showed, and there is nothing to tell the user.
+  static_cast<void>(tarvix::settings::ShowClickedDevice(context, selection_, row->address, panel));
 }
 
 void CMainDlg::OnDhcpChoice() {
