@@ -7,11 +7,12 @@
 #include "app/CIpAddressCtrl.h"
 #include "app/ControlIds.h"
 #include "app/MainDlgTemplate.h"
-#include "res/SkinArt.h"
 #include "skin/CSkinButton.h"
 #include "skin/CSkinListCtrl.h"
 #include "skin/DialogUnits.h"
 #include "skin/SkinAccessibility.h"
+#include "skin/SkinBitmaps.h"
+#include "skin/WindowSections.h"
 
 namespace tarvix::app {
 namespace {
@@ -41,11 +42,12 @@ void NameByLabel(QLabel* label, QWidget* control) {
 QString HeadingAbove(const QRect& area) {
   QString title;
   int nearest = -1;
-  for (const res::ArtHeading& heading : res::MainWindowHeadings()) {
-    const int bottom = heading.rule.bottom();
+  const int width = skin::FindSkinBitmap(skin::kBgMainWindow).width;
+  for (const skin::WindowSection& section : skin::MainWindowSections()) {
+    const int bottom = skin::SectionRule(section, width).bottom();
     if (bottom < area.top() && bottom > nearest) {
       nearest = bottom;
-      title = heading.title;
+      title = QString::fromLatin1(section.title);
     }
   }
   return title;

@@ -8,26 +8,12 @@
 #include "res/SkinPalette.h"
 #include "skin/SkinBitmaps.h"
 #include "skin/SkinFonts.h"
+#include "skin/WindowSections.h"
 
 namespace tarvix::res::art {
 namespace {
 
 namespace pal = palette;
-
-// Where the main window's sections begin, in pixels of the 430 x 574 window: each
-// heading sits in free space above its controls (device list at y 77, address
-// fields from y 253, volume list at y 386).
-struct Section {
-  const char* title;
-  int baseline;
-};
-constexpr Section kSections[] = {
-    {"Network Storage Device", 70},
-    {"LAN", 236},
-    {"Drive Mapping", 366},
-};
-constexpr int kMarginLeft = 21;
-constexpr int kMarginRight = 21;
 
 void FillVertical(QPainter& p, const QRectF& area, const QColor& top, const QColor& bottom) {
   QLinearGradient gradient(area.topLeft(), area.bottomLeft());
@@ -53,17 +39,13 @@ void DrawTitleStrip(QPainter& p, int width) {
 
 QFont HeadingFont() { return skin::WindowsFont(QStringLiteral("Arial"), 15, QFont::Bold); }
 
-// A dark line with a white one under it, like an etched groove.
-QRect RuleUnder(const Section& section, int width) {
-  return QRect(kMarginLeft, section.baseline + 3, width - kMarginLeft - kMarginRight, 2);
-}
-
 void DrawSections(QPainter& p, int width) {
   p.setFont(HeadingFont());
-  for (const Section& section : kSections) {
+  for (const skin::WindowSection& section : skin::MainWindowSections()) {
     p.setPen(pal::kHeading);
-    p.drawText(QPointF(kMarginLeft, section.baseline), QString::fromLatin1(section.title));
-    const QRect rule = RuleUnder(section, width);
+    p.drawText(QPointF(skin::kSectionMarginLeft, section.baseline),
+               QString::fromLatin1(section.title));
+    const QRect rule = skin::SectionRule(section, width);
     p.fillRect(QRect(rule.left(), rule.top(), rule.width(), 1), pal::kRuleDark);
     p.fillRect(QRect(rule.left(), rule.top() + 1, rule.width(), 1), Qt::white);
   }
@@ -100,11 +82,12 @@ namespace tarvix::res {
 std::vector<ArtHeading> MainWindowHeadings() {
   const QFontMetrics metrics(art::HeadingFont());
   std::vector<ArtHeading> headings;
-  for (const art::Section& section : art::kSections) {
+  for (const skin::WindowSection& section : skin::MainWindowSections()) {
     const QString title = QString::fromLatin1(section.title);
-    const QRect text = metrics.boundingRect(title).translated(art::kMarginLeft, section.baseline);
+    const QRect text =
+        metrics.boundingRect(title).translated(skin::kSectionMarginLeft, section.baseline);
     headings.push_back(
-        {title, text, art::RuleUnder(section, skin::FindSkinBitmap(skin::kBgMainWindow).width)});
+        {title, text, skin::SectionRule(section, skin::FindSkinBitmap(skin::kBgMainWindow).width)});
   }
   return headings;
 }
