@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "bench/ProtocolWaits.h"
-#include "platform/linux/PosixSocketApi.h"
+#include "tests/mock/FirstAddresses.h"
 #include "tests/support/LabGuard.h"
 
 namespace {
@@ -36,23 +36,9 @@ double CpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The host's interfaces, or only the first few of them.
-class FirstAddresses : public tarvix::platform::PosixSocketApi {
- public:
-  explicit FirstAddresses(size_t keep) : keep_(keep) {}
-  std::vector<std::string> LocalAddresses() override {
-    std::vector<std::string> all = PosixSocketApi::LocalAddresses();
-    if (all.size() > keep_) all.resize(keep_);
-    return all;
-  }
-
- private:
-  size_t keep_;
-};
-
 struct Lab {
   explicit Lab(size_t interfaces = 8) : sockets(interfaces) {}
-  FirstAddresses sockets;
+  tarvix::testing::FirstAddresses sockets;
   tarvix::bench::WaitLab waits{sockets};
 };
 

@@ -25,14 +25,14 @@
 #include "platform/linux/TcpReachabilityChecker.h"
 #include "protocol/FixedText.h"
 #include "protocol/Protocol.h"
-#include "settings/LoginDialogRunner.h"
-#include "settings/MessageBoxes.h"
 #include "skin/CSkinButton.h"
 #include "skin/CSkinListCtrl.h"
 #include "tests/app/WindowControls.h"
 #include "tests/mock/FakeBrowserService.h"
 #include "tests/mock/FakeDriveService.h"
 #include "tests/mock/FakeFileService.h"
+#include "tests/mock/FakeLoginRunner.h"
+#include "tests/mock/FakeMessageBoxes.h"
 #include "tests/mock/FakeProcessLauncher.h"
 #include "tests/mock/FakeSystemInfo.h"
 #include "tests/support/LabGuard.h"
@@ -79,27 +79,15 @@ void ListSilentDevice(tarvix::Protocol& p) {
   tarvix::CopyField(p.session.selectedAddress, kSilentAddress);
 }
 
-// Message boxes that only remember the last text, so the launch never stops in a
-// modal box.
-class QuietMessages final : public tarvix::settings::MessageBoxes {
- public:
-  void Show(std::string_view text, std::string_view, tarvix::settings::MessageIcon) override {
-    last = text;
-  }
-  std::string last;
-};
-
-class NoLogin final : public tarvix::settings::LoginDialogRunner {
- public:
-  std::optional<tarvix::settings::LoginEntry> Run(const tarvix::settings::LoginPreset&) override {
-    return std::nullopt;
-  }
-};
+// The last message the window showed, or "" when it showed none.
+const char* LastText(const FakeMessageBoxes& messages) {
+  return messages.shown.empty() ? "" : messages.shown.back().text.c_str();
+}
 
 // The web button on a device row whose address does not answer on its web port:
 // the probe waits out its time-out, the window says the device is gone and
 // searches again.
-void LaunchWebOnSilentDevice(CMainDlg& window, PaintProbe& probe, QuietMessages& messages) {
+void LaunchWebOnSilentDevice(CMainDlg& window, PaintProbe& probe, FakeMessageBoxes& messages) {
   CSkinListCtrl& list = *DeviceListOf(window);
   const int row = list.InsertItem(QStringLiteral("silent"));
   list.SetItemText(row, 1, QString::fromLatin1(kSilentAddress));
@@ -113,14 +101,14 @@ void LaunchWebOnSilentDevice(CMainDlg& window, PaintProbe& probe, QuietMessages&
   std::printf(
       "longest paint gap during a web launch to a device silent on its web port: "
       "%lld ms over %.2f s (target < 50 ms); shown: \"%s\"\n",
-      static_cast<long long>(probe.Longest()), seconds, messages.last.c_str());
+      static_cast<long long>(probe.Longest()), seconds, LastText(messages));
 }
 
 // The hidden language button for a selected device that never answers: the
 // language dialog's disk check asks ten times, pausing a second after each
 // question, and gives up before the dialog shows.
 void InstallLanguageOnSilentDevice(CMainDlg& window, tarvix::Protocol& protocol, PaintProbe& probe,
-                                   QuietMessages& messages) {
+                                   FakeMessageBoxes& messages) {
   ListSilentDevice(protocol);
   // As a click on its row would choose it.
   window.Selection().Choose(
@@ -135,7 +123,7 @@ void InstallLanguageOnSilentDevice(CMainDlg& window, tarvix::Protocol& protocol,
   std::printf(
       "longest paint gap during a language install to a device silent on its disk "
       "state: %lld ms over %.2f s (target < 50 ms); shown: \"%s\"\n",
-      static_cast<long long>(probe.Longest()), seconds, messages.last.c_str());
+      static_cast<long long>(probe.Longest()), seconds, LastText(messages));
 }
 
 }  // namespace
@@ -160,8 +148,8 @@ int main(int argc, char** argv) {
   tarvix::platform::TcpReachabilityChecker reachability;
   tarvix::testing::FakeBrowserService browsers;
   tarvix::testing::FakeProcessLauncher launcher;
-  QuietMessages messages;
-  NoLogin login;
+  FakeMessageBoxes messages;  // shown nowhere, so the launch never stops in a modal box
+  FakeLoginRunner login;      // Cancel
 
   QElapsedTimer startup;
   startup.start();
@@ -198,7 +186,7 @@ int main(int argc, char** argv) {
 
   window.AttachSettings({reachability, browsers, launcher}, {&messages, &login, nullptr});
   LaunchWebOnSilentDevice(window, probe, messages);
-  tarvix::mock::FakeFileService files;
+  tarvix::testing::FakeFileService files;
   tarvix::addons::ProcessLauncherAdapter addonLauncher(launcher);
   window.AttachAddons({files, addonLauncher}, {&messages, nullptr, {}});
   InstallLanguageOnSilentDevice(window, protocol, probe, messages);

@@ -19,8 +19,8 @@ fi
 # Inside the lab from here on.
 program=$1 runs=$2
 "$TARVIX_LAB_SCRIPT" inside "$TARVIX_LAB" || { echo "not in the lab's host namespace" >&2; exit 1; }
-# shellcheck source=app/demo-clicks.sh
-source "$repo/app/demo-clicks.sh"
+# shellcheck source=lab/demo/demo-clicks.sh
+source "$repo/lab/demo/demo-clicks.sh"
 # shellcheck source=scripts/lib/wine.sh
 source "$repo/scripts/lib/wine.sh"
 work=$(mktemp -d)

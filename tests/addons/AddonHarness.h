@@ -14,16 +14,16 @@ namespace tarvix::addons::testing {
 
 // The add-on flows on doubles that share one journal.
 struct AddonHarness {
-  mock::Journal journal;
+  tarvix::testing::Journal journal;
   DeviceSession session;
-  mock::FakeAddonOperations operations{session, journal};
-  mock::JournalMessages messages{journal};
-  mock::JournalClock clock{journal};
-  mock::FakeFileService files{&journal};
+  tarvix::testing::FakeAddonOperations operations{session, journal};
+  tarvix::testing::JournalMessages messages{journal};
+  tarvix::testing::JournalClock clock{journal};
+  tarvix::testing::FakeFileService files{&journal};
   tarvix::testing::FakeDriveService drives;
-  mock::FakeAddonLauncher launcher{journal};
-  mock::FakeAddonDialogs dialogs{journal};
-  mock::FakeAddonWindow window{journal};
+  tarvix::testing::FakeAddonLauncher launcher{journal};
+  tarvix::testing::FakeAddonDialogs dialogs{journal};
+  tarvix::testing::FakeAddonWindow window{journal};
   bool administratorAccepted = true;
   AddonFlows flows{
       session, operations, clock, messages, dialogs, {files, drives, launcher}, [this] {
@@ -41,9 +41,9 @@ struct AddonHarness {
   }
 
   std::vector<std::string> Entries(const std::string& prefix) const {
-    return mock::EntriesStartingWith(journal, prefix);
+    return tarvix::testing::EntriesStartingWith(journal, prefix);
   }
-  int At(const std::string& entry) const { return mock::IndexOf(journal, entry); }
+  int At(const std::string& entry) const { return tarvix::testing::IndexOf(journal, entry); }
 };
 
 inline std::vector<std::uint8_t> PayloadBytes(std::string_view type, unsigned id) {

@@ -25,7 +25,7 @@ void Install(AddonHarness& h, bool bitTorrent, int languageIndex = kCyrillic) {
 }
 
 // The journal of one installation on a fresh harness.
-mock::Journal JournalOf(bool bitTorrent, int languageIndex) {
+tarvix::testing::Journal JournalOf(bool bitTorrent, int languageIndex) {
   AddonHarness h;
   Install(h, bitTorrent, languageIndex);
   return h.journal;
@@ -38,13 +38,14 @@ std::vector<std::string> Created(const AddonHarness& h) {
 }
 
 // What one direct payload write leaves in the journal.
-void ExpectDirectWrite(mock::Journal& journal, const std::string& path, std::size_t bytes) {
+void ExpectDirectWrite(tarvix::testing::Journal& journal, const std::string& path,
+                       std::size_t bytes) {
   journal.insert(journal.end(), {"connect " + path, "create " + path,
                                  "closed " + path + " " + std::to_string(bytes)});
 }
 
 // What one staged payload write leaves in the journal.
-void ExpectStagedWrite(mock::Journal& journal, const BitTorrentPayload& row,
+void ExpectStagedWrite(tarvix::testing::Journal& journal, const BitTorrentPayload& row,
                        const std::string& target) {
   const std::string staging = row.stagingFile, partial = target + ".partial";
   ExpectDirectWrite(journal, staging, row.bytes);
@@ -59,18 +60,18 @@ void ExpectStagedWrite(mock::Journal& journal, const BitTorrentPayload& row,
 TEST(InstallationRunner, EachInstallationRunsInOneOrder) {
   const std::string codepages = R"(\\10.77.1.2\HDD_1\.systemfile\.codepages\)";
   const std::string bitTorrent = R"(\\10.77.1.2\HDD_1\Nas_Prog\BT\)";
-  mock::Journal cyrillic = {"loading 1", "send 10 rw", "QueryShareName"};
+  tarvix::testing::Journal cyrillic = {"loading 1", "send 10 rw", "QueryShareName"};
   for (const LanguagePayload& row : PayloadCatalogue::RowsFor(866, kGeneration2))
     ExpectDirectWrite(cyrillic, codepages + row.file, row.bytes);
   cyrillic.insert(cyrillic.end(), {"send 8 866", "close loading", "stop timer 1"});
 
-  mock::Journal bt = {"loading 2", "send 10 rw", "QueryShareName", R"(mkdir C:\bt)"};
+  tarvix::testing::Journal bt = {"loading 2", "send 10 rw", "QueryShareName", R"(mkdir C:\bt)"};
   for (const BitTorrentPayload& row : PayloadCatalogue::BitTorrentRows())
     ExpectStagedWrite(bt, row, bitTorrent + row.file);
   bt.insert(bt.end(), {"send 14 BT", "close loading", "stop timer 2"});
 
-  const mock::Journal northern = {"loading 1",  "send 10 rw",    "QueryShareName",
-                                  "send 8 865", "close loading", "stop timer 1"};
+  const tarvix::testing::Journal northern = {"loading 1",  "send 10 rw",    "QueryShareName",
+                                             "send 8 865", "close loading", "stop timer 1"};
   EXPECT_EQ(JournalOf(false, kCyrillic), cyrillic);
   EXPECT_EQ(JournalOf(true, kCyrillic), bt);
   EXPECT_EQ(JournalOf(false, kNorthernEuropean), northern);
@@ -84,7 +85,7 @@ TEST(InstallationRunner, AFailedInstallationEndsInOneOrder) {
   AddonHarness h;
   h.files.Refuse(folder + rows[1].file);
   Install(h, false);
-  mock::Journal expected = {"loading 1", "send 10 rw", "QueryShareName"};
+  tarvix::testing::Journal expected = {"loading 1", "send 10 rw", "QueryShareName"};
   ExpectDirectWrite(expected, folder + rows[0].file, rows[0].bytes);
   expected.insert(
       expected.end(),

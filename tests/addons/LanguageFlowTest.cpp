@@ -31,8 +31,9 @@ TEST(LanguageFlow, WithoutASelectedDeviceNothingHappens) {
   h.window.deviceSelected = false;
   EXPECT_EQ(h.flows.OnLanguageButton(h.window), Outcome::NotStarted);
   ASSERT_EQ(h.messages.shown.size(), 1u);
-  EXPECT_EQ(h.messages.shown[0], (mock::JournalMessages::Shown{"Please select a device.", "Error",
-                                                               settings::MessageIcon::Stop}));
+  EXPECT_EQ(h.messages.shown[0],
+            (tarvix::testing::JournalMessages::Shown{"Please select a device.", "Error",
+                                                     settings::MessageIcon::Stop}));
   EXPECT_TRUE(h.Entries("language dialog").empty());
 }
 

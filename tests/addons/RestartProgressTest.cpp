@@ -14,7 +14,7 @@ namespace {
 
 TEST(RestartProgress, NinetyNineStepsOf900MsThenTheFlowCountsAsCompleted) {
   tarvix::testing::RecordingBar bar;
-  mock::ScriptedWorkerClock clock;
+  tarvix::testing::ScriptedWorkerClock clock;
   AddonState state;
   state.flowAbandoned = true;
   EXPECT_EQ(RestartProgressWorker(bar, clock, state), 1);
@@ -29,7 +29,7 @@ TEST(RestartProgress, NinetyNineStepsOf900MsThenTheFlowCountsAsCompleted) {
 
 TEST(RestartProgress, AStopEndsTheStepsButStillResetsTheFlag) {
   tarvix::testing::RecordingBar bar;
-  mock::ScriptedWorkerClock clock;
+  tarvix::testing::ScriptedWorkerClock clock;
   clock.holdAt = 10;
   AddonState state;
   state.flowAbandoned = true;

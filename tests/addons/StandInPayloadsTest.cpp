@@ -51,8 +51,8 @@ TEST(StandInPayloads, ARefusedBuildTouchesNoDevice) {
     const InstallOutcome outcome =
         bitTorrent ? h.flows.OnBitTorrentButton(h.window) : h.flows.OnLanguageButton(h.window);
     EXPECT_EQ(outcome, InstallOutcome::NotStarted);
-    EXPECT_EQ(h.journal, mock::Journal{"message refused"}) << bitTorrent;
-    EXPECT_EQ(h.messages.shown, (std::vector<mock::JournalMessages::Shown>{
+    EXPECT_EQ(h.journal, tarvix::testing::Journal{"message refused"}) << bitTorrent;
+    EXPECT_EQ(h.messages.shown, (std::vector<tarvix::testing::JournalMessages::Shown>{
                                     {"refused", "Error", settings::MessageIcon::Stop}}));
     EXPECT_TRUE(h.drives.Connects().empty());
     EXPECT_EQ(h.state.bitTorrentMode, false);
@@ -67,7 +67,7 @@ TEST(StandInPayloads, TheFlowsUseTheBuildsOwnCheck) {
                    {h.files, h.drives, h.launcher}, [] { return true; });
   flows.OnLanguageButton(h.window);
   if (const auto refusal = StandInRefusal()) {
-    EXPECT_EQ(h.journal, mock::Journal{"message " + *refusal});
+    EXPECT_EQ(h.journal, tarvix::testing::Journal{"message " + *refusal});
   } else {
     EXPECT_NE(h.At("language dialog"), -1);
   }

@@ -75,8 +75,8 @@ TEST(WidgetFlow, WithoutARowNoFileIsWritten) {
   h.flows.OnWidgetButton(h.window);
   ASSERT_EQ(h.messages.shown.size(), 1u);
   EXPECT_EQ(h.messages.shown[0],
-            (mock::JournalMessages::Shown{"Please select a server.", "Warning",
-                                          settings::MessageIcon::Exclamation}));
+            (tarvix::testing::JournalMessages::Shown{"Please select a server.", "Warning",
+                                                     settings::MessageIcon::Exclamation}));
   EXPECT_FALSE(h.files.Exists(R"(C:\ip.txt)"));
   EXPECT_TRUE(h.Entries("widget prompt").empty());
 }
@@ -98,8 +98,8 @@ TEST(WidgetFlow, AWidgetThatCannotBeOpenedIsReported) {
   h.flows.OnWidgetButton(h.window);
   ASSERT_EQ(h.messages.shown.size(), 1u);
   EXPECT_EQ(h.messages.shown[0],
-            (mock::JournalMessages::Shown{"Execute widget file error!", "Warning",
-                                          settings::MessageIcon::Information}));
+            (tarvix::testing::JournalMessages::Shown{"Execute widget file error!", "Warning",
+                                                     settings::MessageIcon::Information}));
 }
 
 TEST(WidgetFlow, AnAddressFileThatCannotBeWrittenStopsTheFlow) {

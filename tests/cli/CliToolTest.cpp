@@ -61,7 +61,7 @@ class CliToolTest : public ::testing::Test {
   testing::FakeReachabilityChecker reachability;
   testing::FakeBrowserService browsers;
   testing::FakeProcessLauncher launcher;
-  mock::FakeFileService files;
+  tarvix::testing::FakeFileService files;
   testing::FakeTerminalInput terminal;
   testing::FakeFirewallProbe firewall;
   const platform::SystemServices services{sockets,  drives, system,   reachability, browsers,

@@ -2,7 +2,7 @@
 
 #include "protocol/FixedText.h"
 
-namespace tarvix::mock {
+namespace tarvix::testing {
 
 std::optional<std::string> QueryAnswers::Next() {
   if (script.empty()) return then;
@@ -83,4 +83,4 @@ void JournalClock::Pause(int milliseconds) {
   pauses.push_back(milliseconds);
 }
 
-}  // namespace tarvix::mock
+}  // namespace tarvix::testing

@@ -12,7 +12,7 @@
 #include "settings/MessageBoxes.h"
 #include "tests/mock/Journal.h"
 
-namespace tarvix::mock {
+namespace tarvix::testing {
 
 // What a device answers to one kind of query: the scripted answers in order,
 // then `then` for every further question. None is no answer at all.
@@ -121,4 +121,4 @@ class JournalClock final : public Clock {
   Journal& journal_;
 };
 
-}  // namespace tarvix::mock
+}  // namespace tarvix::testing

@@ -6,7 +6,7 @@
 #include "addons/InstallationRunner.h"
 #include "addons/LanguageChoice.h"
 
-namespace tarvix::mock {
+namespace tarvix::testing {
 namespace {
 
 class JournalLoadingView final : public addons::LoadingView {
@@ -63,4 +63,4 @@ void FakeAddonDialogs::RunModelSelect(addons::AddonState& state) {
   state.modelChoice = modelAnswer;
 }
 
-}  // namespace tarvix::mock
+}  // namespace tarvix::testing

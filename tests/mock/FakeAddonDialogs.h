@@ -7,7 +7,7 @@
 #include "addons/AddonState.h"
 #include "tests/mock/Journal.h"
 
-namespace tarvix::mock {
+namespace tarvix::testing {
 
 // The add-on dialogs without windows, acting as the real ones do:
 // - the loading dialog runs the runner at its timer ("loading N"), and notes
@@ -37,4 +37,4 @@ class FakeAddonDialogs final : public addons::AddonDialogs {
   Journal& journal_;
 };
 
-}  // namespace tarvix::mock
+}  // namespace tarvix::testing

@@ -1,6 +1,6 @@
 #include "tests/mock/FakeFileService.h"
 
-namespace tarvix::mock {
+namespace tarvix::testing {
 
 class FakeFileService::Writer final : public platform::FileWriter {
  public:
@@ -135,4 +135,4 @@ bool FakeFileService::RemoveFolder(const std::string& path) {
   return Note("rmdir " + key, ok);
 }
 
-}  // namespace tarvix::mock
+}  // namespace tarvix::testing

@@ -7,7 +7,7 @@
 #include "platform/FileService.h"
 #include "tests/mock/Journal.h"
 
-namespace tarvix::mock {
+namespace tarvix::testing {
 
 // Files and folders in memory, by their path names as the program writes them
 // (either slash separates, a trailing one is dropped). Every path may be
@@ -64,4 +64,4 @@ class FakeFileService final : public platform::FileService {
   std::map<std::string, std::size_t> shortened_;
 };
 
-}  // namespace tarvix::mock
+}  // namespace tarvix::testing

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tarvix::mock {
+namespace tarvix::testing {
 
 std::vector<std::string> EntriesStartingWith(const Journal& journal, const std::string& prefix) {
   std::vector<std::string> found;
@@ -16,4 +16,4 @@ int IndexOf(const Journal& journal, const std::string& entry) {
   return it == journal.end() ? -1 : static_cast<int>(it - journal.begin());
 }
 
-}  // namespace tarvix::mock
+}  // namespace tarvix::testing

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-namespace tarvix::mock {
+namespace tarvix::testing {
 
 // One list of what the doubles of a test saw, in order, so a test can check
 // that a file was written after one command and before another.
@@ -13,4 +13,4 @@ std::vector<std::string> EntriesStartingWith(const Journal& journal, const std::
 // Index of the first entry equal to `entry`; -1 when there is none.
 int IndexOf(const Journal& journal, const std::string& entry);
 
-}  // namespace tarvix::mock
+}  // namespace tarvix::testing

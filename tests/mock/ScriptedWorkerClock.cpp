@@ -2,7 +2,7 @@
 
 #include <condition_variable>
 
-namespace tarvix::mock {
+namespace tarvix::testing {
 
 bool ScriptedWorkerClock::Pause(int milliseconds, std::stop_token stop) {
   std::unique_lock lock(mutex_);
@@ -19,4 +19,4 @@ std::vector<int> ScriptedWorkerClock::Pauses() const {
   return pauses_;
 }
 
-}  // namespace tarvix::mock
+}  // namespace tarvix::testing

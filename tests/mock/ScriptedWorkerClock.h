@@ -5,7 +5,7 @@
 
 #include "addons/WorkerClock.h"
 
-namespace tarvix::mock {
+namespace tarvix::testing {
 
 // Worker pauses that pass at once and are counted. With `holdAt` N, the Nth
 // pause waits until a stop is requested, so a test can close a dialog while
@@ -26,4 +26,4 @@ class ScriptedWorkerClock final : public addons::WorkerClock {
   std::atomic<bool> holding_{false};
 };
 
-}  // namespace tarvix::mock
+}  // namespace tarvix::testing

@@ -75,14 +75,14 @@ class AddonWindowLab : public AddonLab, public ::testing::WithParamInterface<std
       run.written.push_back(path);
       run.textsAtWrites.push_back(Texts());
     });
-    mock::Journal journal;
-    mock::JournalMessages messages(journal);
-    mock::FakeAddonLauncher launcher(journal);
+    tarvix::testing::Journal journal;
+    tarvix::testing::JournalMessages messages(journal);
+    tarvix::testing::FakeAddonLauncher launcher(journal);
     // The case's password at every login; Cancel without one.
     tarvix::testing::FakeLoginRunner login;
     if (!c.password.empty()) login.otherwise = settings::LoginEntry{"admin", c.password};
     tarvix::testing::ImmediateTimers timers;
-    mock::ScriptedWorkerClock restartClock;
+    tarvix::testing::ScriptedWorkerClock restartClock;
     CMainDlg window(protocol, drives, system);
     window.AttachSettings({reachability, browsers, settingsLauncher}, {&messages, &login, nullptr});
     window.AttachAddons({files, launcher}, {&messages, nullptr, {&timers, &restartClock}});
@@ -97,7 +97,7 @@ class AddonWindowLab : public AddonLab, public ::testing::WithParamInterface<std
     const int button = c.bitTorrent ? app::kBtButton : app::kLanguageButton;
     qobject_cast<CSkinButton*>(window.Control(button))->click();
     for (const std::string& text : messages.Texts()) run.messages += text + "\n";
-    for (const std::string& entry : mock::EntriesStartingWith(journal, "run xdg-open "))
+    for (const std::string& entry : tarvix::testing::EntriesStartingWith(journal, "run xdg-open "))
       run.opened.push_back(entry.substr(std::string("run xdg-open ").size()));
     run.installed =
         std::count(user.shown.begin(), user.shown.end(), std::string("CRestartDlg")) == 1;

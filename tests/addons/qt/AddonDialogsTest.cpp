@@ -327,7 +327,7 @@ TEST(AddonDialogs, ModelChoiceAnswers) {
 TEST(AddonDialogs, RestartFillsTheBarIn99StepsOf900MsAndClosesAfter90Seconds) {
   AddonState state;
   state.flowAbandoned = true;
-  mock::ScriptedWorkerClock clock;
+  tarvix::testing::ScriptedWorkerClock clock;
   ManualTimers timers;
   CRestartDlg dialog(state, &clock, &timers);
   QProgressBar* bar = dialog.ProgressBar();
@@ -353,7 +353,7 @@ TEST(AddonDialogs, RestartFillsTheBarIn99StepsOf900MsAndClosesAfter90Seconds) {
 TEST(AddonDialogs, RestartStopsItsWorkerAndLeavesTheBarAloneOnceClosed) {
   AddonState state;
   state.flowAbandoned = true;
-  mock::ScriptedWorkerClock clock;
+  tarvix::testing::ScriptedWorkerClock clock;
   clock.holdAt = 10;
   ManualTimers timers;
   CRestartDlg dialog(state, &clock, &timers);

@@ -46,7 +46,7 @@ class MainWindowAddonsTest : public MainWindowFixture {
   CMainDlg& OpenWithAddons() {
     CMainDlg& opened = Open();
     // The device's add-on answers go into the window's own session.
-    operations = std::make_unique<mock::FakeAddonOperations>(protocol->session, journal);
+    operations = std::make_unique<tarvix::testing::FakeAddonOperations>(protocol->session, journal);
     opened.AttachSettings({reachability, browsers, launcher}, {&messages, &login, nullptr});
     opened.AttachAddons({files, addonLauncher, operations.get()},
                         {&messages, nullptr, {&timers, &restartClock}});
@@ -59,17 +59,17 @@ class MainWindowAddonsTest : public MainWindowFixture {
   }
   std::vector<std::string> Sent() const { return operations->Sent(); }
 
-  mock::Journal journal;
+  tarvix::testing::Journal journal;
   tarvix::testing::FakeReachabilityChecker reachability;
   tarvix::testing::FakeBrowserService browsers;
   tarvix::testing::FakeProcessLauncher launcher;
   FakeLoginRunner login;
-  mock::JournalMessages messages{journal};
-  mock::FakeFileService files{&journal};
-  mock::FakeAddonLauncher addonLauncher{journal};
+  tarvix::testing::JournalMessages messages{journal};
+  tarvix::testing::FakeFileService files{&journal};
+  tarvix::testing::FakeAddonLauncher addonLauncher{journal};
   ImmediateTimers timers;
-  mock::ScriptedWorkerClock restartClock;
-  std::unique_ptr<mock::FakeAddonOperations> operations;
+  tarvix::testing::ScriptedWorkerClock restartClock;
+  std::unique_ptr<tarvix::testing::FakeAddonOperations> operations;
 };
 
 TEST_F(MainWindowAddonsTest, TheAddOnButtonsStayHiddenAndTheAboutButtonOpensTheAboutBox) {
@@ -171,7 +171,7 @@ TEST_F(MainWindowAddonsTest, TheWidgetButtonHandsTheRowsAddressOverAndOpensTheMo
   Press(app::kWidgetButton);
   const auto address = files.Bytes(R"(C:\ip.txt)");
   EXPECT_EQ(std::string(address.begin(), address.end()), "10.77.1.2");
-  EXPECT_EQ(mock::EntriesStartingWith(journal, "open "),
+  EXPECT_EQ(tarvix::testing::EntriesStartingWith(journal, "open "),
             std::vector<std::string>{"open TARVIXEu_NVA30_Widget"});
 }
 
@@ -186,7 +186,7 @@ TEST_F(MainWindowAddonsTest, AnUnknownModelIsChosenInTheModelChoice) {
                        ControlById<QPushButton>(d, 1)->click();
                      }}});
   Press(app::kWidgetButton);
-  EXPECT_EQ(mock::EntriesStartingWith(journal, "open "),
+  EXPECT_EQ(tarvix::testing::EntriesStartingWith(journal, "open "),
             std::vector<std::string>{"open TARVIXEu_NVB40_Widget.widget"});
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Execute widget file error!"});
 }
