@@ -33,4 +33,4 @@ lab/lab.sh run 2 -- bash -c '
 '
 
 echo "== the window"
-"$(dirname "$0")/../app/run-demo.sh" "$BUILD" "${SCREENSHOT:-tarvix-demo.png}"
+"$(dirname "$0")/../lab/demo/run-demo.sh" "$BUILD" "${SCREENSHOT:-tarvix-demo.png}"

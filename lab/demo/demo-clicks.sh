@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # Sourced by the scripts that run the window on an X display of their own and
-# click through it as a new user would (app/run-demo.sh, and for the Windows
+# click through it as a new user would (lab/demo/run-demo.sh, and for the Windows
 # window under Wine tests/windows/window-lab.sh and installer-test.sh, and
 # bench/first-window-figures.sh), with a screenshot of each step. Needs Xvfb,
 # xdotool and ImageMagick's import.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Opens the Tarvix Storage Utility in a fresh network lab with simulated devices.
 #
-#   app/run-demo.sh BUILD_DIR [SCREENSHOT]
+#   lab/demo/run-demo.sh BUILD_DIR [SCREENSHOT]
 #
 # Builds nothing: BUILD_DIR must hold app/tarvix-storage-utility and
 # tools/devsim/tarvix-devsim. The lab has two links; link 1 carries two devices
@@ -14,10 +14,10 @@
 # and exits, with a screenshot of each step.
 set -euo pipefail
 
-REPO_DIR=$(dirname "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")")
+REPO_DIR=$(dirname "$(dirname "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")")")
 LAB=$REPO_DIR/lab/lab.sh
-# shellcheck source=app/demo-clicks.sh
-source "$REPO_DIR/app/demo-clicks.sh"
+# shellcheck source=lab/demo/demo-clicks.sh
+source "$REPO_DIR/lab/demo/demo-clicks.sh"
 
 usage() { echo "usage: $0 BUILD_DIR [SCREENSHOT]" >&2; exit 2; }
 

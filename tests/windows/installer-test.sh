@@ -22,8 +22,8 @@ set -euo pipefail
 (($# == 4)) || { echo "usage: installer-test.sh WINE_RUN PREFIX DIST NETSH" >&2; exit 2; }
 wine_run=$1 prefix=$2 dist=$3 netsh=$4
 root=$(realpath "$(dirname "$0")/../..")
-# shellcheck source=app/demo-clicks.sh
-source "$root/app/demo-clicks.sh"
+# shellcheck source=lab/demo/demo-clicks.sh
+source "$root/lab/demo/demo-clicks.sh"
 # shellcheck source=scripts/lib/wine.sh
 source "$root/scripts/lib/wine.sh"
 for tool in wine wineserver makensis unzip strings; do

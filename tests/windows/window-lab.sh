@@ -2,7 +2,7 @@
 # The Windows window under Wine in the lab's host namespace, on an X display of
 # its own, against the Linux simulator (lab/lab.sh run 2 -- this script):
 #   window-lab.sh WINE_RUN PREFIX WINDOW.EXE [SHOTS_DIR]
-# Clicks through it as a new user would (app/demo-clicks.sh): it must show the
+# Clicks through it as a new user would (lab/demo/demo-clicks.sh): it must show the
 # skinned window, search both links, show the first device's details, ask about
 # the drive letter in use, report the failed mapping (Wine has no network to
 # map on), ask for the administrator password on Apply, and end on Exit, having
@@ -18,8 +18,8 @@ for tool in Xvfb xdotool import; do
 done
 # shellcheck source=tests/windows/wine-lab.sh
 source "$here/wine-lab.sh"
-# shellcheck source=app/demo-clicks.sh
-source "$repo/app/demo-clicks.sh"
+# shellcheck source=lab/demo/demo-clicks.sh
+source "$repo/lab/demo/demo-clicks.sh"
 shots=${shots:-$work/shots}
 mkdir -p "$shots"
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 [[ -n ${TARVIX_LAB:-} ]] || { echo "settings-lab.sh: run through lab.sh run" >&2; exit 1; }
 "$TARVIX_LAB_SCRIPT" inside "$TARVIX_LAB" || exit 1
-services=$(dirname "$(readlink -f "$0")")/../../../settings/testing/lab-services.sh
+services=$(dirname "$(readlink -f "$0")")/../../../lab/lab-services.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$services" smbd "$TARVIX_LAB" 1 "$work/smb" >/dev/null
