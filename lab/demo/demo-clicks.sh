@@ -98,11 +98,15 @@ as_a_user() {
 }
 
 # The program's visible window other than `main`, once one shows (a modal dialog).
+# Under Wine the program is a child of scripts/wine-run.sh, whose pid the caller
+# holds: its windows carry the child's pid.
 other_window() {
-  local app=$1 main=$2 id
+  local app=$1 main=$2 id pid
   for _ in $(seq 50); do
-    for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
-      [[ $id != "$main" ]] && { echo "$id"; return 0; }
+    for pid in "$app" $(pgrep -P "$app"); do
+      for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        [[ $id != "$main" ]] && { echo "$id"; return 0; }
+      done
     done
     sleep 0.1
   done
