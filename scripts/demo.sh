@@ -20,6 +20,8 @@ export TARVIX_DEVSIM="$BUILD/tools/devsim/tarvix-devsim"
 # install to them.
 export TARVIX_ALLOW_STAND_IN_PAYLOADS=1
 
+# The inner shell expands the lab's variables; only the build folder is spliced in.
+# shellcheck disable=SC2016
 lab/lab.sh run 2 -- bash -c '
   set -e
   "$TARVIX_LAB_SCRIPT" sim "$TARVIX_LAB" 1 lab/demo/devices-link1.conf >/dev/null

@@ -25,7 +25,10 @@ while (($#)); do
   esac
   shift
 done
-(($# == 1)) && [[ $1 =~ ^[1-9][0-9]*$ ]] || { echo "usage: soak-wine-lab.sh [--linux] [--load] N" >&2; exit 2; }
+if (($# != 1)) || ! [[ $1 =~ ^[1-9][0-9]*$ ]]; then
+  echo "usage: soak-wine-lab.sh [--linux] [--load] N" >&2
+  exit 2
+fi
 rounds=$1
 
 if $linux; then
