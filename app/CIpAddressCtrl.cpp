@@ -149,7 +149,7 @@ bool CIpAddressCtrl::OnFieldKey(int field, const QKeyEvent& key) {
   if (!plain || here->hasSelectedText()) return false;
   if (key.key() == Qt::Key_Right && field + 1 < kFieldCount &&
       here->cursorPosition() == here->text().size()) {
-    QLineEdit* next = fields_[static_cast<size_t>(field + 1)];
+    QLineEdit* next = fields_[static_cast<size_t>(field) + 1];
     next->setFocus(Qt::OtherFocusReason);
     next->setCursorPosition(0);
     return true;

@@ -33,7 +33,7 @@ struct BitmapPixel {
   bool masked;
 };
 BitmapPixel PixelOf(const QByteArray& entry, int side, int x, int y) {
-  const qsizetype colours = 40 + qsizetype(side - 1 - y) * side * 4 + x * 4;
+  const qsizetype colours = 40 + qsizetype(side - 1 - y) * side * 4 + qsizetype(x) * 4;
   const int maskRow = ((side + 31) / 32) * 4;
   const qsizetype mask =
       40 + qsizetype(side) * side * 4 + qsizetype(side - 1 - y) * maskRow + x / 8;
