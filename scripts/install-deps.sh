@@ -15,6 +15,8 @@ if [[ ${1:-} == windows ]]; then
 else
   PACKAGES=(
     cmake ninja-build g++ clang clang-format libclang-rt-14-dev pkg-config
+    # scripts/check.sh's checks besides clang-format.
+    clang-tidy shellcheck reuse
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev libsmbclient-dev
     samba smbclient iproute2 nftables xvfb xauth xdotool imagemagick python3 procps
