@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program's main job against simulated devices: builds, starts the network lab
 # with three simulated devices (one of each discovery reply type, on two links),
 # searches for them with the command-line tool, then opens the window in the lab's

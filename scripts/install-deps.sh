@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages the build, the tests, the lab and the packaging
 # need. Does nothing when they are all there already.
 #   scripts/install-deps.sh            the Linux build's packages

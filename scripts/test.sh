@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The whole test run: dependencies, the build, the checks of scripts/check.sh,
 # bounded fuzzing runs of the readers, the core tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then every test through ctest (tests that need the
