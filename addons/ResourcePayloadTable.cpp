@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The payload table of a Windows build: the payloads are resources of the
 // program, of the type names "CODEPAGE" and "BT" and their numeric ids (the
 // build's generated EmbeddedPayloads.rc). The platform lists a resource type's

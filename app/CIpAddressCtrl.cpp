@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/CIpAddressCtrl.h"
 
 #include <QHBoxLayout>
@@ -149,7 +152,7 @@ bool CIpAddressCtrl::OnFieldKey(int field, const QKeyEvent& key) {
   if (!plain || here->hasSelectedText()) return false;
   if (key.key() == Qt::Key_Right && field + 1 < kFieldCount &&
       here->cursorPosition() == here->text().size()) {
-    QLineEdit* next = fields_[static_cast<size_t>(field + 1)];
+    QLineEdit* next = fields_[static_cast<size_t>(field) + 1];
     next->setFocus(Qt::OtherFocusReason);
     next->setCursorPosition(0);
     return true;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The add-on buttons of the main window: about, language, BitTorrent and widget.
 // The last three are created hidden and nothing shows them; they are wired all
 // the same, and the command-line tool runs the same flows.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The details panel of the main window: what a click on a device row shows, and
 // the drive lists that the settings and add-on flows refresh.
 #include <QComboBox>

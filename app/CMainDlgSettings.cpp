@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings buttons of the main window: apply, web management, map and unmap.
 #include "app/CMainDlg.h"
 #include "app/CMainDlgLanForm.h"

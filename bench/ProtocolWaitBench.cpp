@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How closely the protocol's waits follow their nominal times on real sockets, how
 // little CPU they burn while waiting, how a search's time depends on the number of
 // interfaces, and how soon an exchange returns once its answer has left the device.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The protocol's waits in plain figures, for every system the program is built
 // for (Google Benchmark is not cross-built): each silent wait against its nominal
 // time, a search round against its 990 ms, and how soon a login returns once the

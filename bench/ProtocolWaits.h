@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the protocol's wait benchmarks measure, shared by the Google Benchmark
 // program of the Linux build and the plain program that every build makes (a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Paint times of the skinned controls: the main window's device list with 200 rows
 // (rows, header and the off-screen copy), and its scroll bars while the thumb is
 // dragged. No network is involved; it runs on Qt's offscreen platform:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the window's event loop can stall while the protocol waits, and how long
 // start-up takes to the first shown window. Runs inside the network lab with one
 // link and no device, with Qt's offscreen platform:

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # How long `tarvix doctor` takes beside `tarvix discover`: both run one search
 # round, so their times should be the same within a few milliseconds.
 #   bench/doctor-figures.sh [RUNS] [TOOL...]   (as root; build first)

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The time from starting the window to its first shown window, in a fresh
 # network lab with the demonstration devices, on an X display of its own
 # (Xvfb). A Windows build's .exe runs under Wine, in a Wine prefix of its own

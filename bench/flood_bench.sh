@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The flood test at length: ROUNDS rounds (default 10) of three searches and one
 # `tarvix info` while the device's link carries 50,000 foreign datagrams a second.
 # Prints the flood's rate, the worst search and info times and the tool's CPU share.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The protocol's waits in figures (protocol_wait_figures), in a fresh network lab
 # with the delayed devices of the latency figures simulated on link 1. A Windows
 # build's .exe runs under Wine there, in a Wine prefix of the lab's own, whose

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-building for 64-bit Windows with Debian's mingw-w64 (g++-mingw-w64-x86-64-posix).
 # The -posix compilers give std::thread. Qt for Windows is built with this file
 # too (scripts/build-qt-windows.sh keeps a copy in its prefix), so it holds only

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The toolchain of the project's Windows build (scripts/build-windows.sh loads
 # it through Qt's toolchain file): the mingw-w64 compilers, and -static, which
 # links the C and C++ runtimes and winpthreads into every .exe, so it runs

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The fuzz targets' check for reads past the datagram that stay inside the receive
 // area: everything beyond the datagram is filled with a marker byte that the input

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes as a device's datagram to whole exchanges: a discovery round and
 // every query and set operation, through scripted sockets, as the program would take
 // them. Slower than the readers' own target (reply_readers_fuzz), because every input

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drives every reader of device replies with arbitrary bytes, directly and nothing
 // else, so that it runs fast enough to reach millions of inputs: the discovery reader,
 // the reported address, the value text, and the login verdict, port-text parse and

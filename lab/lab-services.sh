@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Services of a lab device namespace that the settings flows talk to besides the
 # management protocol: the device's SMB shares (smbd) and its web pages.
 #

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The network lab: network namespaces joined by veth links, the only place
 # where the management protocol's multicast datagrams may travel.
 #

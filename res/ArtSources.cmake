@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The artwork's drawing: the sources of the skin generator and the icon
 # generator besides their mains. The program's build and the build machine's
 # own build of the generators (res/host/) both list them from here. They draw

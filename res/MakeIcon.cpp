@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the program icon (resource 128) into res/icon-128.png:
 //   ninja -C <build> tarvix_make_icon && <build>/app/tarvix_make_icon res/icon-128.png
 // or at SIZE pixels square, as the build does for the installed icons:

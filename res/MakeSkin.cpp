@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every skin bitmap into OUTPUT_DIR as <id>.bmp at its catalogue size and
 // <id>@2x.bmp at twice it. The build runs it and embeds the result, so changing
 // the artwork means changing this drawing:

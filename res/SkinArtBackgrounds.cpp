@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dialog backgrounds: the main window (267) and the dark dialogs (268 to 274).
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Button faces: each pair is a normal and a highlighted face with a white caption,
 // the skin's caption of the face (skin/FaceCaption), which also names the button.
 #include <QLinearGradient>

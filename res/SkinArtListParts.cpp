@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // List parts: the header background and divider, and the scroll bars' arrows,
 // tracks and thumbs, each in a normal and a pale (nothing to scroll) look.
 #include <QLinearGradient>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds a static Qt for 64-bit Windows (mingw-w64) from Debian's own qt6-base
 # source, once, into a cache folder outside the checkout.
 #

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-builds the Windows programs and their tests with mingw-w64 into
 # BUILD_DIR (default: build-windows), statically linked, so each .exe runs on
 # Windows, and here under Wine, without extra DLLs. The window is built against

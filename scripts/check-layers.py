@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Keeps the tree's includes going one way.
 
 Reads every project include ("dir/file.h") of the tree's own sources and fails,

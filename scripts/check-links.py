@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Keeps the tree's Markdown links pointing somewhere.
 
 Reads every Markdown file git knows of (every *.md of the tree, skipping build

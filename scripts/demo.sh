@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program's main job against simulated devices: builds, starts the network lab
 # with three simulated devices (one of each discovery reply type, on two links),
 # searches for them with the command-line tool, then opens the window in the lab's
@@ -20,6 +23,8 @@ export TARVIX_DEVSIM="$BUILD/tools/devsim/tarvix-devsim"
 # install to them.
 export TARVIX_ALLOW_STAND_IN_PAYLOADS=1
 
+# The inner shell expands the lab's variables; only the build folder is spliced in.
+# shellcheck disable=SC2016
 lab/lab.sh run 2 -- bash -c '
   set -e
   "$TARVIX_LAB_SCRIPT" sim "$TARVIX_LAB" 1 lab/demo/devices-link1.conf >/dev/null

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages the build, the tests, the lab and the packaging
 # need. Does nothing when they are all there already.
 #   scripts/install-deps.sh            the Linux build's packages
@@ -15,6 +18,8 @@ if [[ ${1:-} == windows ]]; then
 else
   PACKAGES=(
     cmake ninja-build g++ clang clang-format libclang-rt-14-dev pkg-config
+    # scripts/check.sh's checks besides clang-format.
+    clang-tidy shellcheck reuse
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev libsmbclient-dev
     samba smbclient iproute2 nftables xvfb xauth xdotool imagemagick python3 procps

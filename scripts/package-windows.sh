@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Packs the Windows programs of a dist folder for shipping, into that folder:
 #   tarvix-storage-utility-VERSION-setup.exe        the setup program (NSIS)
 #   tarvix-storage-utility-VERSION-windows-x64.zip  the same programs to run

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package the way Debian builds its own: the distribution's
 # hardening flags (dpkg-buildflags), only the programs and what they install (no
 # tests, benchmarks or fuzzing), stripped as Debian strips. Then lintian checks it and

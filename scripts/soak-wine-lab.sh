@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the lab tests again and again, to show that they pass every time and not
 # only most times: each Wine lab test of the Windows build, or with --linux the
 # Linux build's `ctest -L lab`. Stops at the first failure and keeps its output.
@@ -25,7 +28,10 @@ while (($#)); do
   esac
   shift
 done
-(($# == 1)) && [[ $1 =~ ^[1-9][0-9]*$ ]] || { echo "usage: soak-wine-lab.sh [--linux] [--load] N" >&2; exit 2; }
+if (($# != 1)) || ! [[ $1 =~ ^[1-9][0-9]*$ ]]; then
+  echo "usage: soak-wine-lab.sh [--linux] [--load] N" >&2
+  exit 2
+fi
 rounds=$1
 
 if $linux; then

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Windows build's tests, under Wine: the unit tests of protocol/, settings/,
 # addons/, platform/windows/, the tool's library, the window and the skin, each a
 # cross-built .exe run in the build's own Wine prefix, then the lab tests, which

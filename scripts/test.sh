@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# The whole test run: dependencies, the format check, build, bounded fuzzing runs of the readers, the
-# core tests under AddressSanitizer and UndefinedBehaviorSanitizer, then every test
-# through ctest (tests that need the network lab run inside it as root, and report
-# SKIPPED elsewhere), then the Windows build's tests under Wine.
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The whole test run: dependencies, the build, the checks of scripts/check.sh,
+# bounded fuzzing runs of the readers, the core tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then every test through ctest (tests that need the
+# network lab run inside it as root, and report SKIPPED elsewhere), then the
+# Windows build's tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-# One format for the whole tree: a change that is not formatted fails here.
-scripts/format.sh --check
 BUILD_DIR=${BUILD_DIR:-build} scripts/build.sh
+# The checks before a commit, on the build's compile database: the format, the
+# layers, the links, clang-tidy on the C++ files changed since main, shellcheck
+# and reuse.
+BUILD_DIR=${BUILD_DIR:-build} scripts/check.sh
 
 # Two fuzz targets: the readers alone, fast enough for millions of inputs in a minute,
 # and whole exchanges fed one datagram, slower (every input runs all the waits).

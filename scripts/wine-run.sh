@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a cross-built Windows program under Wine in a Wine prefix of its own, with
 # Wine's debug output off. The Windows build's ctest runs every test program
 # through it.

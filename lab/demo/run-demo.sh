@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Opens the Tarvix Storage Utility in a fresh network lab with simulated devices.
 #
 #   lab/demo/run-demo.sh BUILD_DIR [SCREENSHOT]

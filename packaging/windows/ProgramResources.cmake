@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The resources every Windows program of the project carries: a version
 # resource with the project's version and product name, a manifest, and for the
 # window its icon, drawn by the icon generator at the sizes Windows shows.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A program's resources are found as the system finds any resource. Their data
 // is mapped with the program image and stays for its life, so the list points
 // into it and nothing is copied.

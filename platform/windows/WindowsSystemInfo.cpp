@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/windows/WindowsSystemInfo.h"
 
 // winsock2.h brings windows.h; the other order would bring the old winsock.h too.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Windows backends of the system services, for a build whose
 # CMAKE_SYSTEM_NAME is Windows. They need the pure mappings beside them
 # (tarvix_platform_windows) and the shared path parser, platform/ProgramPath.cpp,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-builds the smoke program against a static Qt for Windows and, when Wine
 # is installed, runs it under Wine with Qt's offscreen platform: it must start,
 # find its faces and paint its window into a PNG.

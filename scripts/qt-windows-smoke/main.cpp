@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a Qt platform plugin, lays out a window with text in the two faces the
 // program's window is drawn with, reports the faces Qt chose and paints the
 // window into a PNG.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The BitTorrent button's flow: administrator, disk and support checks, the
 // installation and the restart progress.
 #include <gtest/gtest.h>

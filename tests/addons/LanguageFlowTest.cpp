@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The language button's flow: the dialog's checks, the firmware refusal, the
 // installation, the restart progress and the retry after a failure.
 #include <gtest/gtest.h>

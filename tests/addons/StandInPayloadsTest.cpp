@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A build with stand-in payloads installs nothing unless told it may, and says
 // what kind of build it is.
 #include "addons/StandInPayloads.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window with three devices and the login dialog beside it, shown on a
 // real display for a screen reader's eyes (tests/app/a11y/check-atspi.py). The
 // protocol talks to the scripted socket double, so nothing reaches a network.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window driven by the keyboard alone: the Tab walk, Space on a button,
 // and where the focus look shows.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every label of every window shows its whole text: it fits the label's rectangle
 // in the label's own font, and no other control covers any of it. The windows'
 // layouts were measured in Arial and Tahoma; these hold only in those faces or

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window against simulated devices, inside the network lab. Run through
 //   lab.sh run 1 -- tarvix_app_lab_test [SCREENSHOT]
 // Without a lab the test reports itself skipped (exit status 77).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings buttons of the main window, wired to the device settings flows,
 // on the scripted network with recording message boxes and dialogs.
 #include <gtest/gtest.h>

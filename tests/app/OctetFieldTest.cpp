@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An octet of the address field never shows or yields a number above 255, however
 // it got there: typed key by key or set by program.
 #include <gtest/gtest.h>

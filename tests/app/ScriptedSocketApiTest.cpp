@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window tests trust the scripted network to refuse what a device would
 // refuse; these tests hold it to that.
 #include <gtest/gtest.h>

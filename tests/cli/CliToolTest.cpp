@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tool's verbs run in-process on doubles of the system's services: what the
 // verbs print and answer, byte for byte, against scripted devices. What only a
 // process shows (its exit status, its standard streams, that no socket is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preloaded into a program under test (LD_PRELOAD), this socket() ends the
 // program at once with status 99 and says why, so a test that must not touch the
 // network cannot, and tells when the program tried.

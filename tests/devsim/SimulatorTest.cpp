@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tools/devsim/Simulator.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +14,6 @@ namespace {
 using test::Text;
 
 const test::Id10 kFirst = {0, 0x11, 0x22, 0x33, 0x44, 0x55, 10, 77, 1, 20};
-const test::Id10 kSecond = {0, 0, 0, 0, 0, 2, 10, 77, 1, 21};
 
 Simulator Make(const std::string& extraForFirst = "") {
   const auto config = ParseConfig(

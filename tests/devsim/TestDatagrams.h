@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Requests as the program puts them on the wire, built byte by byte here
 // rather than with the simulator's own helpers, so the tests check the

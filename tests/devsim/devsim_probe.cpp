@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test-only requester for lab tests: sends one datagram to the protocol group
 // from inside a lab namespace and prints, in hex, the first reply that echoes
 // the request's ClientId (bytes 1-6) and has the expected type. The wait is

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs in the host namespace of a fresh lab: lab.sh run 1 -- lab_smoke.sh PROBE CONFIG
 # Proves that group datagrams cross the veth link both ways: a discovery
 # request and a query addressed to the device both get their replies.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hint rules on recorded figures of a search round: no network, no system.
 #include <gtest/gtest.h>
 

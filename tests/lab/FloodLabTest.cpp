@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Searches and queries of the command-line tool while the device's link carries a
 // flood of 50,000 foreign datagrams a second (tarvix-flood: other hosts' requests,
 // discovery replies to them, junk; never a reply of type 4 or 6). Every search lists

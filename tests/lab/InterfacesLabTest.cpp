@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which local interfaces the program searches: only those that are up, running and
 // multicast-capable, not loopback; the loopback address when there is none. The lab's
 // host namespace gets interfaces that fail each test (nothing is sent).

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """`tarvix doctor --json` against simulated devices, one lab case a row.
 
     doctor_lab.py --links N --doc docs/doctor.md -- TOOL [ARGS...]

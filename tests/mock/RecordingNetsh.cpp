@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Takes the place of Windows' netsh.exe in the setup program's test prefix:
 // appends its command line, less its own name, as one UTF-8 line to the file
 // that TARVIX_NETSH_LOG names (C:\netsh.log without it) and exits 0. Wine has

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a fresh prefix as a user would (`cmake --install`) and
 # checks one side of what lands there:
 #   files       the two programs, the menu entry, the icon at each size, the

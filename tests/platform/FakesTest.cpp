@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The doubles other areas test against must behave like the real services
 // in the ways those tests rely on.
 #include <gtest/gtest.h>

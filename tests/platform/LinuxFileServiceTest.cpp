@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's path names on Linux, and the file service on real local files
 // and on a private smbd on 127.0.0.1 (a guest share, as the devices' system share).
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The firewall probe on a real file tree laid out as / is: ufw's setting and
 // the processes' names.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Against a private smbd on 127.0.0.1: the SMB authentication and a drive
 // connection end to end.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A dropped result of a device operation must stop the build: the probe compiles
 # with every result used, and fails to with one dropped. GCC does not look at
 # results of calls through an interface, so those are checked with clang when

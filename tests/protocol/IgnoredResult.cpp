@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Compiled several times by IgnoredResult.cmake: as it stands it must build, and
 // with a result dropped it must not.
 #include "addons/AddonOperations.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -33,7 +36,7 @@ struct BitmapPixel {
   bool masked;
 };
 BitmapPixel PixelOf(const QByteArray& entry, int side, int x, int y) {
-  const qsizetype colours = 40 + qsizetype(side - 1 - y) * side * 4 + x * 4;
+  const qsizetype colours = 40 + qsizetype(side - 1 - y) * side * 4 + qsizetype(x) * 4;
   const int maskRow = ((side + 31) / 32) * 4;
   const qsizetype mask =
       40 + qsizetype(side) * side * 4 + qsizetype(side - 1 - y) * maskRow + x / 8;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs with QT_SCALE_FACTOR=2: the screen has a device pixel ratio of 2, and every
 // skinned control must draw from the high-density artwork, pixel for pixel.
 #include <gtest/gtest.h>

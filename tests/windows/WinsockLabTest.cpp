@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The protocol on the Winsock backend, under Wine, in the lab's host namespace,
 // against simulated devices on two links (started by winsock-lab.sh before this
 // program runs). Wine has no view of network namespaces, so the script that

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Sourced by the Windows test scripts that report a list of checks: `check WHAT
 # COMMAND...` runs COMMAND and prints "ok: WHAT" or "FAILED: WHAT"; `checks_end

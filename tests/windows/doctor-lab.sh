@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # tarvix.exe doctor under Wine in the lab's host namespace, through the same
 # table of cases as the Linux tool (tests/lab/doctor_lab.py):
 #   doctor-lab.sh LINKS WINE_RUN PREFIX TARVIX.EXE DOCTOR_PAGE

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Windows setup program, zip and source archive of a dist folder
 # (scripts/package-windows.sh), as a user meets them, under Wine in a fresh
 # Wine prefix:

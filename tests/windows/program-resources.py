@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The Windows programs carry what Windows reads from them.
 
     program-resources.py OBJDUMP WINDOW.EXE TOOL.EXE ICON.ICO VERSION

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Windows tool under Wine in the lab's host namespace, against the Linux
 # simulator, beside the Linux tool (lab/lab.sh run 2 -- this script):
 #   tool-lab.sh WINE_RUN PREFIX TARVIX.EXE LINUX_TARVIX

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Windows window under Wine in the lab's host namespace, on an X display of
 # its own, against the Linux simulator (lab/lab.sh run 2 -- this script):
 #   window-lab.sh WINE_RUN PREFIX WINDOW.EXE [SHOTS_DIR]

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the scripts that run a Windows program under Wine in the lab's host
 # namespace (after `set -euo pipefail`, with $prefix set to the lab's own Wine
 # prefix): checks that this is the lab and that the simulator is built, makes a

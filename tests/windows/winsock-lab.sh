@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a cross-built lab test program under Wine in the lab's host namespace,
 # with simulated devices on links 1 and 2 (lab/lab.sh run 2 -- this script).
 #   winsock-lab.sh WINE_RUN PREFIX PROGRAM.exe [ARGS...]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's hidden add-on buttons against a simulated device whose system
 // shares the lab's Samba serves: the real dialogs (offscreen, played by the
 // test), the real file service, the protocol on the lab's sockets. Run through

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The install-language and install-bittorrent verbs against a simulated device
 // whose system shares the lab's Samba serves. Run through
 //   lab.sh run 1 -- tarvix_addons_verbs_lab_tests

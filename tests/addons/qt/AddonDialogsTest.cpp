@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The add-on dialogs, real and offscreen: their templates and skins, and how
 // each one ends.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures of the add-on dialogs, for looking at them: with
 // TARVIX_ADDON_SCREENSHOTS=DIR each dialog is shown and saved as
 // DIR/addons-NAME.png (best under Xvfb, QT_QPA_PLATFORM=xcb). Skipped otherwise.

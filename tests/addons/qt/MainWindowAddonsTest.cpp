@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The add-on buttons of the main window: hidden, wired to the flows, and driven
 // here through those hidden buttons with the real dialogs, on a scripted device
 // and a file service in memory.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // On Windows the payloads are resources of the program itself: the system's own
 // resource lookup finds every one at its catalogue size, and FindPayload hands
 // out those very bytes, not a copy kept elsewhere in the image.

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the window through AT-SPI from outside its process, as a screen reader does.
 
     check-atspi.py WINDOW_PROGRAM

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The screen reader's view of the window: an X display of its own (Xvfb), a
 # session bus of its own (dbus-run-session, which starts the accessibility bus on
 # demand) and Qt's accessibility bridge switched on, then check-atspi.py.

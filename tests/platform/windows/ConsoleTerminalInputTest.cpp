@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The console read on a real console: this test program runs one of its own
 // tests as a child, once in a pseudo console that the test types into, and
 // once without any console.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The browser's registration read from a real registry: the keys are written
 // into the current user's hive for the test and removed afterwards; the
 // program's own service is tried against a key in the machine's hive, which

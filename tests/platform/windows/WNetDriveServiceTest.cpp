@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the drive service gives the system for each request (the interactive
 // prompt cannot be answered under a test, so its call is checked before it is
 // made, and the connection call itself is replaced to see its arguments and

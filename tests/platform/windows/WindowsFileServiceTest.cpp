@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file service on real files of the drive C:. Network paths take the same
 // calls with UNC names, which need an SMB client (not under Wine).
 #include "platform/windows/WindowsFileService.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Real processes: the system's command interpreter and a probe of our own
 // started with a command line, and a batch file opened through the shell; each
 // proves it ran by the file it writes, the probe with the show state it got.

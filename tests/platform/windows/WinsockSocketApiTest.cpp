@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Winsock backend without the network: which adapters are searched on, and
 // the calls that must fail quietly. Sending and receiving are tested in the lab
 // (tests/windows).

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The tests of the Windows service backends, cross-built and run under Wine
 # (or on Windows). Link them with the backends, TARVIX_WINDOWS_SERVICE_LIBRARIES
 # and GoogleTest's gtest_main.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drive mapping and the web launch against a lab device: smbd serving "HDD_1"
 // (guests welcome) and "Private" (one account), and a web server on port 80
 // only. settings-lab.sh starts them and names the device's address.

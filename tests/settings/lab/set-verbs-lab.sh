@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The set-static and set-dhcp verbs against simulated devices:
 #   lab.sh run 1 -- set-verbs-lab.sh TARVIX_BINARY
 set -uo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the settings lab tests in a lab's host namespace:
 #   lab.sh run 2 -- settings-lab.sh TEST_BINARY [GTEST_ARGS...]
 set -euo pipefail

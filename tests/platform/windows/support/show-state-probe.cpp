@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvix Storage Utility developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Started by the process launcher's test: writes the show state its start-up
 // record holds into the file named by its one argument, as
 // "STARTF_USESHOWWINDOW <0|1> wShowWindow <n>", then ends. The text goes into a
