@@ -73,10 +73,11 @@ for ((round = 1; round <= rounds; round++)); do
   line="round $round/$rounds:"
   for test in $tests; do
     log=$logs/$test.$round.log
+    test_started=$SECONDS
     if ctest --test-dir "$build" --output-on-failure --timeout 900 -R "^${test}\$" >"$log" 2>&1 &&
       ! grep -q 'tests passed, 0 tests failed out of 0\|Skipped\|\*\*\*Not Run' "$log"; then
       passed[$test]=$((passed[$test] + 1))
-      line+=" $test ok"
+      line+=" $test ok $((SECONDS - test_started))s"
     else
       line+=" $test FAILED"
       failed=$test
