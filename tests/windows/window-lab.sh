@@ -44,9 +44,13 @@ mkdir -p "$prefix/dosdevices/unc/10.77.1.99/Archive"
 ln -sfn unc/10.77.1.99/Archive "$prefix/dosdevices/y:"
 # The drives are read when the prefix's services start: they start anew.
 wineserver_stop "$prefix" --wait
+# Names and targets only: Wine's mount manager makes the serial ports' links
+# (com1 -> /dev/ttyS0) anew each time the prefix's services start, so their
+# times change between two snapshots, and on a minute's turn `ls -l` shows it.
+# The registry keys' write times are dropped for the same reason.
 snapshot_network() {
-  grep -A3 '^\[Network' "$prefix/user.reg" || true
-  ls -l "$prefix/dosdevices" 2>/dev/null || true
+  grep -A3 '^\[Network' "$prefix/user.reg" | sed -e 's/^\(\[.*\]\) [0-9]*$/\1/' -e '/^#time=/d' || true
+  find "$prefix/dosdevices" -mindepth 1 -maxdepth 1 -printf '%f -> %l\n' 2>/dev/null | sort || true
 }
 before=$(snapshot_network)
 
