@@ -25,16 +25,18 @@ bool AddonFlows::PayloadsRefused() {
   return true;
 }
 
-InstallOutcome AddonFlows::OnLanguageButton(AddonWindow& window) {
+InstallOutcome AddonFlows::OnLanguageButton(const settings::WindowParts& window) {
   if (PayloadsRefused()) return InstallOutcome::NotStarted;
   return addons::OnLanguageButton(context_, window);
 }
 
-InstallOutcome AddonFlows::OnBitTorrentButton(AddonWindow& window) {
+InstallOutcome AddonFlows::OnBitTorrentButton(const settings::WindowParts& window) {
   if (PayloadsRefused()) return InstallOutcome::NotStarted;
   return addons::OnBitTorrentButton(context_, window, verifyAdministrator_);
 }
 
-void AddonFlows::OnWidgetButton(AddonWindow& window) { addons::OnWidgetButton(context_, window); }
+void AddonFlows::OnWidgetButton(const settings::WindowParts& window) {
+  addons::OnWidgetButton(context_, window);
+}
 
 }  // namespace tarvix::addons

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "addons/AddonContext.h"
-#include "addons/AddonWindow.h"
 #include "addons/BitTorrentInstallation.h"
 #include "addons/InstallOutcome.h"
+#include "settings/WindowParts.h"
 
 namespace tarvix::addons {
 
@@ -36,9 +36,9 @@ class AddonFlows {
 
   // Both installations are refused, with an error message, before anything
   // reaches the device when the payload check says so.
-  InstallOutcome OnLanguageButton(AddonWindow& window);
-  InstallOutcome OnBitTorrentButton(AddonWindow& window);
-  void OnWidgetButton(AddonWindow& window);
+  InstallOutcome OnLanguageButton(const settings::WindowParts& window);
+  InstallOutcome OnBitTorrentButton(const settings::WindowParts& window);
+  void OnWidgetButton(const settings::WindowParts& window);
 
   AddonState& State() { return state_; }
   AddonContext& Context() { return context_; }

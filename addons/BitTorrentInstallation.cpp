@@ -58,7 +58,7 @@ bool CheckBitTorrentSupport(AddonContext& context, const std::string& host) {
   }
 }
 
-InstallOutcome OnBitTorrentButton(AddonContext& context, AddonWindow& window,
+InstallOutcome OnBitTorrentButton(AddonContext& context, const settings::WindowParts& window,
                                   const AdministratorCheck& verifyAdministrator) {
   AddonState& state = context.state;
   state.bitTorrentMode = true;
@@ -68,12 +68,12 @@ InstallOutcome OnBitTorrentButton(AddonContext& context, AddonWindow& window,
     state.bitTorrentMode = false;
     return InstallOutcome::NotStarted;
   };
-  if (!window.DeviceSelected()) {
+  if (!window.selection.DeviceSelected()) {
     context.messages.Show(text::kSelectDevice, text::kCaptionError, settings::MessageIcon::Stop);
     return stop();
   }
   if (!verifyAdministrator()) return stop();
-  const std::string host = window.SelectedHost();
+  const std::string host = window.selection.Host();
   if (!CheckBitTorrentSupport(context, host)) return stop();
   InstallationRunner runner(context, host);
   context.dialogs.RunLoading(runner);

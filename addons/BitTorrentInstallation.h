@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "addons/AddonContext.h"
-#include "addons/AddonWindow.h"
 #include "addons/InstallOutcome.h"
+#include "settings/WindowParts.h"
 
 namespace tarvix::addons {
 
@@ -27,7 +27,7 @@ bool CheckBitTorrentSupport(AddonContext& context, const std::string& host);
 // The BitTorrent button: administrator check, support check, the
 // installation, the restart progress, and afterwards the removal of the
 // local staging folder.
-InstallOutcome OnBitTorrentButton(AddonContext& context, AddonWindow& window,
+InstallOutcome OnBitTorrentButton(AddonContext& context, const settings::WindowParts& window,
                                   const AdministratorCheck& verifyAdministrator);
 
 }  // namespace tarvix::addons

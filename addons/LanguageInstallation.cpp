@@ -24,12 +24,12 @@ bool InstallChosenLanguage(AddonContext& context, const std::string& host) {
 
 }  // namespace
 
-InstallOutcome OnLanguageButton(AddonContext& context, AddonWindow& window) {
-  if (!window.DeviceSelected()) {
+InstallOutcome OnLanguageButton(AddonContext& context, const settings::WindowParts& window) {
+  if (!window.selection.DeviceSelected()) {
     context.messages.Show(text::kSelectDevice, text::kCaptionError, settings::MessageIcon::Stop);
     return InstallOutcome::NotStarted;
   }
-  const std::string host = window.SelectedHost();
+  const std::string host = window.selection.Host();
   LanguageChoice choice(context, host);
   InstallOutcome outcome = InstallOutcome::NotStarted;
   // After a failed installation a fresh dialog checks the device again.

@@ -3,14 +3,13 @@
 
 #include "addons/MainWindowRefresh.h"
 
+#include "settings/WindowRefresh.h"
+
 namespace tarvix::addons {
 
-void RefreshAfterAddon(AddonContext& context, AddonWindow& window) {
+void RefreshAfterAddon(AddonContext& context, const settings::WindowParts& window) {
   if (context.state.flowAbandoned) return;
-  window.RefreshMappedDrives();
-  window.FillDriveLetterCombo();
-  window.Search();
-  window.ClearDeviceSelected();
+  settings::RefreshWindow(window);
 }
 
 }  // namespace tarvix::addons

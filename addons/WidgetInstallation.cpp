@@ -44,8 +44,18 @@ void ShowAddressFileError(AddonContext& context) {
   context.messages.Show(message, text::kCaptionError, settings::MessageIcon::Stop);
 }
 
-std::optional<std::string> ChooseWidgetFile(AddonContext& context, AddonWindow& window) {
-  if (auto file = WidgetFileOfModel(window.SelectedModel())) return file;
+// The list takes the keyboard focus first; the row it finds is the one the
+// user sees highlighted, which may not be the device the panel shows.
+std::optional<std::string> FocusedRowAddress(settings::DeviceListView& devices) {
+  devices.FocusDeviceList();
+  const auto row = devices.SelectedDeviceRow();
+  if (!row) return std::nullopt;
+  return row->address;
+}
+
+std::optional<std::string> ChooseWidgetFile(AddonContext& context,
+                                            const settings::WindowParts& window) {
+  if (auto file = WidgetFileOfModel(window.selection.Device().model)) return file;
   context.dialogs.RunModelSelect(context.state);
   return WidgetFileOfChoice(context.state.modelChoice);
 }
@@ -64,8 +74,8 @@ std::optional<std::string> WidgetFileOfChoice(ModelChoice modelChoice) {
   return std::string(kModelWidgets[kChoiceRows[place]].file);
 }
 
-void OnWidgetButton(AddonContext& context, AddonWindow& window) {
-  const std::optional<std::string> address = window.FocusedRowAddress();
+void OnWidgetButton(AddonContext& context, const settings::WindowParts& window) {
+  const std::optional<std::string> address = FocusedRowAddress(window.devices);
   if (!address) {
     context.messages.Show(text::kSelectServer, text::kCaptionWarning,
                           settings::MessageIcon::Exclamation);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "addons/AddonContext.h"
-#include "addons/AddonWindow.h"
+#include "settings/WindowParts.h"
 
 namespace tarvix::addons {
 
@@ -25,6 +25,6 @@ std::optional<std::string> WidgetFileOfChoice(ModelChoice modelChoice);
 
 // The widget button: hands the address of the device row to the widget,
 // reminds the user of the widget engine, then opens the model's widget file.
-void OnWidgetButton(AddonContext& context, AddonWindow& window);
+void OnWidgetButton(AddonContext& context, const settings::WindowParts& window);
 
 }  // namespace tarvix::addons

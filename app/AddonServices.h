@@ -17,7 +17,7 @@ class MessageBoxes;
 }
 
 // What the main window's add-on flows are given (CMainDlg::AttachAddons); the
-// flows themselves live with the window's add-on buttons (CMainDlgAddons.cpp).
+// flows themselves live in MainWindowFlows.
 namespace tarvix::app {
 
 // The system services the add-on flows reach besides the window's drives.
@@ -34,12 +34,6 @@ struct AddonTalkers {
   settings::MessageBoxes* messages = nullptr;
   addons::AddonDialogs* dialogs = nullptr;
   addons::qt::DialogTiming timing;
-};
-
-// The window's add-on flows and what they were given; made by AttachAddons.
-class CMainDlgAddons;
-struct CMainDlgAddonsDeleter {
-  void operator()(CMainDlgAddons* addons) const;
 };
 
 }  // namespace tarvix::app

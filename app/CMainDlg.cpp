@@ -7,16 +7,11 @@
 #include <QComboBox>
 #include <QKeyEvent>
 
-#include "app/CIpAddressCtrl.h"
-#include "app/COperationScope.h"
 #include "app/ControlIds.h"
 #include "app/DisplayName.h"
 #include "app/MainDlgTemplate.h"
-#include "app/Utf8Text.h"
 #include "app/WindowShape.h"
-#include "protocol/FixedText.h"
 #include "protocol/Protocol.h"
-#include "settings/DeviceSettings.h"  // complete types for the constructor's cleanup path
 #include "skin/CSkinButton.h"
 #include "skin/CSkinListCtrl.h"
 #include "skin/SkinBitmaps.h"
@@ -56,13 +51,26 @@ const CMainDlg::ButtonRow CMainDlg::kButtons[] = {
 
 CMainDlg::CMainDlg(tarvix::Protocol& protocol, tarvix::platform::DriveService& drives,
                    const tarvix::platform::SystemInfo& system, QWidget* parent)
-    : CSkinDialog(MainWindowSkin(), parent), protocol_(protocol), drives_(drives), system_(system) {
+    : CSkinDialog(MainWindowSkin(), parent), protocol_(protocol) {
   // A pop-up without caption or frame that still has its own taskbar button.
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   resize(kMainWindowSize);
   setFont(tarvix::skin::TemplateFont());
   controls_ = BuildMainDlgControls(*this);
+  flows_ =
+      std::make_unique<MainWindowFlows>(*this, controls_, operations_, protocol, drives, system);
   ConnectHandlers();
+}
+
+CMainDlg::~CMainDlg() = default;
+
+void CMainDlg::AttachSettings(const tarvix::settings::SettingsServices& services,
+                              const SettingsTalkers& talkers) {
+  flows_->AttachSettings(services, talkers);
+}
+
+void CMainDlg::AttachAddons(const AddonServices& services, const AddonTalkers& talkers) {
+  flows_->AttachAddons(services, talkers);
 }
 
 QWidget* CMainDlg::Control(int id) const { return FindControl(*this, id); }
@@ -101,10 +109,7 @@ void CMainDlg::OnInitDialog() {
   controls_.volumeList->AttachScrollBars();
   SetUpLists();
   SetButtonFaces();
-  RefreshMappedDrives();
-  FillDriveLetterCombo();
-  OnSearch();
-  selection_.ClearDeviceSelected();
+  flows_->Start();
 }
 
 void CMainDlg::SetUpLists() {
@@ -133,36 +138,17 @@ void CMainDlg::SetButtonFaces() {
   }
 }
 
-void CMainDlg::OnSearch() {
-  COperationScope operation(operations_);
-  controls_.deviceList->DeleteAllItems();
-  controls_.volumeList->DeleteAllItems();
-  controls_.portCombo->clear();
-  controls_.portCombo->setEnabled(false);
-  controls_.addressField->ClearAddress();
-  controls_.netmaskField->ClearAddress();
-  controls_.gatewayField->ClearAddress();
-  CSkinButton* search = controls_.Button(kSearchButton);
-  search->setEnabled(false);
-  protocol_.Search();
-  search->setEnabled(true);
-  ListDevices();
-  selection_.ClearDeviceSelected();
-}
-
-// Each row carries its device's key, the address the search found it at, so a
-// click finds the device without reading the row's texts.
-void CMainDlg::ListDevices() {
-  CSkinListCtrl& list = *controls_.deviceList;
-  for (const tarvix::DeviceNode& node : protocol_.devices) {
-    const QString address = FromBytes(tarvix::FieldText(node.address));
-    const int row = list.InsertItem(FromBytes(tarvix::FieldText(node.name)));
-    list.SetItemText(row, 1, address);
-    list.SetItemText(row, 2, FromBytes(tarvix::FieldText(node.netmask)));
-    list.SetItemText(row, 3, FromBytes(tarvix::FieldText(node.gateway)));
-    list.topLevelItem(row)->setData(0, kDeviceKeyRole, address);
-  }
-}
+void CMainDlg::OnSearch() { flows_->Search(); }
+void CMainDlg::OnClickDeviceList() { flows_->ClickDevice(); }
+void CMainDlg::OnDhcpChoice() { flows_->DhcpChoice(); }
+void CMainDlg::OnApply() { flows_->Apply(); }
+void CMainDlg::OnWebManagement() { flows_->WebManagement(); }
+void CMainDlg::OnMapDrive() { flows_->MapDrive(); }
+void CMainDlg::OnUnmapDrive() { flows_->UnmapDrive(); }
+void CMainDlg::OnAbout() { flows_->About(); }
+void CMainDlg::OnLanguage() { flows_->Language(); }
+void CMainDlg::OnBitTorrent() { flows_->BitTorrent(); }
+void CMainDlg::OnWidget() { flows_->Widget(); }
 
 void CMainDlg::OnExit() {
   protocol_.devices.ReleaseDevices();

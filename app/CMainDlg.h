@@ -5,17 +5,14 @@
 #include <QFont>
 #include <QIcon>
 #include <memory>
-#include <string>
 
 #include "app/AddonServices.h"
 #include "app/COperationState.h"
 #include "app/MainDlgControls.h"
-#include "app/MappedDriveTable.h"
+#include "app/MainWindowFlows.h"
 #include "settings/DeviceSelection.h"
 #include "settings/SettingsServices.h"
 #include "skin/CSkinDialog.h"
-
-class CSkinListCtrl;
 
 namespace tarvix {
 struct Protocol;
@@ -24,27 +21,9 @@ namespace tarvix::platform {
 class DriveService;
 class SystemInfo;
 }  // namespace tarvix::platform
-namespace tarvix::settings {
-class DeviceSettings;
-class DriveInUseDialogRunner;
-class LoginDialogRunner;
-class MessageBoxes;
-}  // namespace tarvix::settings
 
-namespace tarvix::app {
-
-// How the settings flows talk to the user. A null entry stands for the window's
-// own Qt message boxes or dialog; tests put recorders in.
-struct SettingsTalkers {
-  settings::MessageBoxes* messages = nullptr;
-  settings::LoginDialogRunner* login = nullptr;
-  settings::DriveInUseDialogRunner* driveInUse = nullptr;
-};
-
-}  // namespace tarvix::app
-
-// The program's one window: it makes its controls, wires them to the flows that
-// decide what a click does, and keeps its own chrome (shape, keys, closing).
+// The program's one window: it makes its controls, wires each one to what a
+// click runs (MainWindowFlows), and keeps its own chrome (shape, keys, closing).
 class CMainDlg : public CSkinDialog {
   Q_OBJECT
 
@@ -73,20 +52,12 @@ class CMainDlg : public CSkinDialog {
   void OnClickDeviceList();
   void OnDhcpChoice();
 
-  int FindSelectedRow(const CSkinListCtrl& list) const;
-  void RefreshMappedDrives();
-  void FillDriveLetterCombo();
-  void FillVolumeList(const std::string& deviceName, const std::string& deviceAddress);
-
-  // What the settings and add-on flows work with.
-  tarvix::Protocol& Protocol() { return protocol_; }
-  tarvix::app::COperationState& Operations() { return operations_; }
-  tarvix::settings::DeviceSelection& Selection() { return selection_; }
-  const tarvix::settings::DeviceSelection& Selection() const { return selection_; }
-  const tarvix::app::MainDlgControls& Controls() const { return controls_; }
-  const tarvix::platform::SystemInfo& System() const { return system_; }
-  // The control with a template id, or null: how tests and tools find a control,
-  // as a user names it. The window's own code keeps its members.
+  // For tests and benchmarks: the chosen device (a bench chooses one as a
+  // click would), whether an operation runs, and the control with a template
+  // id or null, found as a user names it.
+  tarvix::settings::DeviceSelection& Selection() { return flows_->Selection(); }
+  const tarvix::settings::DeviceSelection& Selection() const { return flows_->Selection(); }
+  const tarvix::app::COperationState& Operations() const { return operations_; }
   QWidget* Control(int id) const;
 
  protected:
@@ -109,7 +80,6 @@ class CMainDlg : public CSkinDialog {
   void OnInitDialog();
   void SetUpLists();
   void SetButtonFaces();
-  void ListDevices();
 
   // The settings (apply, web, map, unmap) and add-on buttons.
   void OnApply();
@@ -122,8 +92,6 @@ class CMainDlg : public CSkinDialog {
   void OnWidget();
 
   tarvix::Protocol& protocol_;
-  tarvix::platform::DriveService& drives_;
-  const tarvix::platform::SystemInfo& system_;
   tarvix::app::COperationState operations_;
   bool initialised_ = false;
 
@@ -132,14 +100,6 @@ class CMainDlg : public CSkinDialog {
   QFont deviceListFont_;
   QFont volumeListFont_;
 
-  tarvix::settings::DeviceSelection selection_;
-  tarvix::app::MappedDriveTable mappedDrives_;
-
-  // The settings flows and, when none were put in, the window's own ways to talk
-  // to the user. The flows go first: they hold on to the talkers.
-  std::unique_ptr<tarvix::settings::MessageBoxes> ownMessages_;
-  std::unique_ptr<tarvix::settings::LoginDialogRunner> ownLogin_;
-  std::unique_ptr<tarvix::settings::DriveInUseDialogRunner> ownDriveInUse_;
-  std::unique_ptr<tarvix::settings::DeviceSettings> settings_;
-  std::unique_ptr<tarvix::app::CMainDlgAddons, tarvix::app::CMainDlgAddonsDeleter> addons_;
+  // Made after the controls, which it holds.
+  std::unique_ptr<tarvix::app::MainWindowFlows> flows_;
 };

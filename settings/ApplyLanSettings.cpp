@@ -12,44 +12,45 @@ namespace {
 
 // The device's result is not shown: the search that follows tells whether it
 // answers at its old or its new address.
-LanApplyResult SendStatic(SettingsContext& context, PanelView& panel) {
+LanApplyResult SendStatic(SettingsContext& context, DeviceSearch& search) {
   const bool sent = context.operations.SetStaticAddress();
-  panel.Search();
+  search.Search();
   return sent ? LanApplyResult::Applied : LanApplyResult::NotAcknowledged;
 }
 
-LanApplyResult SendDhcp(SettingsContext& context, PanelView& panel) {
+LanApplyResult SendDhcp(SettingsContext& context, DeviceSearch& search) {
   if (!VerifyAdministrator(context)) return LanApplyResult::Stopped;
   if (!context.operations.SetDhcp()) {
     context.messages.Show(text::kDhcpFailed, text::kCaptionError, MessageIcon::Stop);
     return LanApplyResult::DhcpFailed;
   }
   context.messages.Show(text::kDhcpEnabled, text::kCaptionConfirm, MessageIcon::Information);
-  panel.Search();
+  search.Search();
   return LanApplyResult::Applied;
 }
 
 // Checks first, password second: a typing mistake never costs a login round.
-LanApplyResult SendChecked(SettingsContext& context, LanForm& form, PanelView& panel) {
+LanApplyResult SendChecked(SettingsContext& context, LanForm& form, DeviceSearch& search) {
   if (!CheckLanInput(form, context.messages, context.session)) return LanApplyResult::Stopped;
   if (!VerifyAdministrator(context)) return LanApplyResult::Stopped;
-  return SendStatic(context, panel);
+  return SendStatic(context, search);
 }
 
 }  // namespace
 
-LanApplyResult ApplyLanSettings(SettingsContext& context, LanForm& form, PanelView& panel) {
+LanApplyResult ApplyLanSettings(SettingsContext& context, LanForm& form,
+                                const WindowParts& window) {
   context.state.adminLoginMode = LoginMode::Administrator;
-  if (!panel.DeviceSelected()) {
+  if (!window.selection.DeviceSelected()) {
     context.messages.Show(text::kSelectDevice, text::kCaptionError, MessageIcon::Stop);
     return LanApplyResult::Stopped;
   }
   StoreLanFields(form.PortSelectorText(), form, context.session.lanInfo);
   // A device that reported its ports gets both entries, DHCP flags included.
-  if (context.session.lanInfo.IsPresent()) return SendChecked(context, form, panel);
+  if (context.session.lanInfo.IsPresent()) return SendChecked(context, form, window.search);
   switch (form.DhcpChoice()) {
-    case ReceiveDhcp::Disable: return SendChecked(context, form, panel);
-    case ReceiveDhcp::Enable: return SendDhcp(context, panel);
+    case ReceiveDhcp::Disable: return SendChecked(context, form, window.search);
+    case ReceiveDhcp::Enable: return SendDhcp(context, window.search);
     default: return LanApplyResult::Stopped;
   }
 }

@@ -3,8 +3,8 @@
 
 #pragma once
 #include "settings/LanForm.h"
-#include "settings/PanelView.h"
 #include "settings/SettingsContext.h"
+#include "settings/WindowParts.h"
 
 namespace tarvix::settings {
 
@@ -17,6 +17,6 @@ enum class LanApplyResult {
 
 // The apply button: validate, prove the administrator password, send the
 // address settings or the switch to DHCP, then search again.
-LanApplyResult ApplyLanSettings(SettingsContext& context, LanForm& form, PanelView& panel);
+LanApplyResult ApplyLanSettings(SettingsContext& context, LanForm& form, const WindowParts& window);
 
 }  // namespace tarvix::settings

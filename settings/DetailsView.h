@@ -4,14 +4,13 @@
 #pragma once
 #include <string_view>
 
-#include "settings/DeviceRow.h"
 #include "settings/PortSelection.h"
 
 namespace tarvix::settings {
 
 // The details panel below the device list, as the click on a device row fills
-// it: the hidden port selector, "Receive DHCP", the address controls and the
-// volume list.
+// it: the hidden port selector, "Receive DHCP" and the address controls. The
+// volume list beside them is a VolumeView.
 class DetailsView {
  public:
   virtual ~DetailsView() = default;
@@ -22,8 +21,8 @@ class DetailsView {
   // An empty gateway, or one that reads as 0.0.0.0, leaves its control blank.
   virtual void ShowAddresses(std::string_view address, std::string_view netmask,
                              std::string_view gateway) = 0;
-  // Rebuilds the volume list from the share list, with each volume's drive letter.
-  virtual void FillVolumeList(const DeviceRow& row) = 0;
+  // Empties the port selector (and disables it) and the address controls.
+  virtual void ClearDetails() = 0;
 };
 
 }  // namespace tarvix::settings

@@ -10,15 +10,16 @@
 #include "settings/DeviceOperations.h"
 #include "settings/DeviceSelection.h"
 #include "settings/SelectedDevice.h"
+#include "settings/VolumeView.h"
 
 namespace tarvix::settings {
 
 bool ShowClickedDevice(DetailsContext& context, DeviceSelection& selection, std::string_view key,
-                       DetailsView& view) {
+                       DetailsView& view, VolumeView& volumes) {
   const DeviceNode* node = context.devices.FindByAddress(key);
   if (!node) return false;
   selection.Choose(DescribeDevice(*node), context.session);
-  ShowDeviceDetails(context, selection.Device(), view);
+  ShowDeviceDetails(context, selection.Device(), view, volumes);
   return true;
 }
 
@@ -32,7 +33,8 @@ PortSelection AskPorts(DeviceSession& session, DeviceOperations& operations,
                      {device.address, device.netmask, device.gateway, device.dhcpFlag});
 }
 
-void ShowDeviceDetails(DetailsContext& context, const SelectedDevice& device, DetailsView& view) {
+void ShowDeviceDetails(DetailsContext& context, const SelectedDevice& device, DetailsView& view,
+                       VolumeView& volumes) {
   view.ShowPorts(AskPorts(context.session, context.operations, device));
   view.ShowDhcp(!device.dhcpFlag.empty() && device.dhcpFlag[0] == '1');
   view.ShowAddresses(device.address, device.netmask, device.gateway);
@@ -42,7 +44,7 @@ void ShowDeviceDetails(DetailsContext& context, const SelectedDevice& device, De
   // device clicked before it.
   CopyField(context.session.ssl, "");
   static_cast<void>(context.operations.QuerySsl());
-  view.FillVolumeList({device.name, device.address});
+  volumes.FillVolumeList({device.name, device.address});
 }
 
 }  // namespace tarvix::settings

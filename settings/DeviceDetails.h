@@ -16,6 +16,7 @@ namespace tarvix::settings {
 class DetailsView;
 class DeviceOperations;
 class DeviceSelection;
+class VolumeView;
 struct SelectedDevice;
 
 // What the details panel works with: the search's devices and the protocol's
@@ -31,12 +32,13 @@ struct DetailsContext {
 // moved away from its row since, through a change of its address, is not
 // listed under the key any more: then nothing changes and the answer is false.
 bool ShowClickedDevice(DetailsContext& context, DeviceSelection& selection, std::string_view key,
-                       DetailsView& view);
+                       DetailsView& view, VolumeView& volumes);
 
 // The details of the chosen device, asked afresh: its ports, its address
 // settings, its volumes and whether its web pages are secure. No message is
 // shown: a query left unanswered leaves its part of the panel empty.
-void ShowDeviceDetails(DetailsContext& context, const SelectedDevice& device, DetailsView& view);
+void ShowDeviceDetails(DetailsContext& context, const SelectedDevice& device, DetailsView& view,
+                       VolumeView& volumes);
 
 // The device's ports, asked afresh; a device that names none (or does not
 // answer) is described by its list entry.

@@ -19,22 +19,22 @@ DeviceSettings::DeviceSettings(DeviceSession& session, DeviceCommands& commands,
       drives_(drives),
       services_(services) {}
 
-LanApplyResult DeviceSettings::ApplyLanSettings(LanForm& form, PanelView& panel) {
-  return settings::ApplyLanSettings(context_, form, panel);
+LanApplyResult DeviceSettings::ApplyLanSettings(LanForm& form, const WindowParts& window) {
+  return settings::ApplyLanSettings(context_, form, window);
 }
 
-bool DeviceSettings::LaunchWebManagement(PanelView& panel) {
+bool DeviceSettings::LaunchWebManagement(const WindowParts& window) {
   WebServices web{services_.reachability, services_.browsers, services_.launcher, clock_,
                   Workers()};
-  return settings::LaunchWebManagement(context_, panel, web);
+  return settings::LaunchWebManagement(context_, window, web);
 }
 
-bool DeviceSettings::MapNetworkDrive(PanelView& panel) {
-  return settings::MapNetworkDrive(context_, panel, driveInUse_, drives_);
+bool DeviceSettings::MapNetworkDrive(const WindowParts& window) {
+  return settings::MapNetworkDrive(context_, window, driveInUse_, drives_);
 }
 
-bool DeviceSettings::UnmapNetworkDrive(PanelView& panel) {
-  return settings::UnmapNetworkDrive(context_, panel, drives_);
+bool DeviceSettings::UnmapNetworkDrive(const WindowParts& window) {
+  return settings::UnmapNetworkDrive(context_, window, drives_);
 }
 
 bool DeviceSettings::VerifyAdministrator() { return settings::VerifyAdministrator(context_); }

@@ -7,19 +7,19 @@
 #include "settings/DriveInUseDialogRunner.h"
 #include "settings/DriveMapping.h"
 #include "settings/LanForm.h"
-#include "settings/PanelView.h"
 #include "settings/ProtocolOperations.h"
 #include "settings/SettingsContext.h"
 #include "settings/SettingsServices.h"
 #include "settings/SettingsState.h"
 #include "settings/WebManagement.h"
+#include "settings/WindowParts.h"
 #include "settings/WorkerThread.h"
 
 namespace tarvix::settings {
 
 // The main window's way into the settings flows: one object for the window's
 // lifetime, holding the flows' process-wide switches. The window supplies its
-// message boxes and dialogs and, per click, its panel and address form. Every
+// message boxes and dialogs and, per click, its parts and address form. Every
 // wait of the flows pauses through `clock`, which for the window is the
 // protocol's clock (the window's own), so a wait never stops the painting.
 class DeviceSettings {
@@ -29,10 +29,10 @@ class DeviceSettings {
                  DriveInUseDialogRunner& driveInUse, const platform::SystemInfo& system,
                  platform::DriveService& drives, const SettingsServices& services);
 
-  LanApplyResult ApplyLanSettings(LanForm& form, PanelView& panel);
-  bool LaunchWebManagement(PanelView& panel);
-  bool MapNetworkDrive(PanelView& panel);
-  bool UnmapNetworkDrive(PanelView& panel);
+  LanApplyResult ApplyLanSettings(LanForm& form, const WindowParts& window);
+  bool LaunchWebManagement(const WindowParts& window);
+  bool MapNetworkDrive(const WindowParts& window);
+  bool UnmapNetworkDrive(const WindowParts& window);
   bool VerifyAdministrator();
 
   SettingsState& State() { return state_; }

@@ -116,10 +116,10 @@ bool ConnectOther(SettingsContext& context, ShareConnector& share, bool vista) {
   return ConnectAsTypedUser(context, share, domain);
 }
 
-void RefreshAfterChange(PanelView& panel, const std::optional<DeviceRow>& row) {
-  panel.RefreshMappedDrives();
-  panel.FillDriveLetterCombo();
-  if (row) panel.FillVolumeList(*row);
+void RefreshAfterChange(const WindowParts& window, const std::optional<DeviceRow>& row) {
+  window.driveLetters.RefreshMappedDrives();
+  window.driveLetters.FillDriveLetterCombo();
+  if (row) window.volumes.FillVolumeList(*row);
 }
 
 void Tell(SettingsContext& context, const char* message, bool success) {
@@ -147,19 +147,19 @@ bool MapTo(SettingsContext& context, DriveService& drives, ShareConnector& share
 
 }  // namespace
 
-bool MapNetworkDrive(SettingsContext& context, PanelView& panel, DriveInUseDialogRunner& inUse,
-                     DriveService& drives) {
+bool MapNetworkDrive(SettingsContext& context, const WindowParts& window,
+                     DriveInUseDialogRunner& inUse, DriveService& drives) {
   context.state.adminLoginMode = LoginMode::ShareUser;
   ResetLogin(context.session, "", "");
-  const auto row = panel.SelectedDeviceRow();
-  if (row) panel.SetSelectedHost(row->address);
-  const auto volume = panel.SelectedVolumeName();
+  const auto row = window.devices.SelectedDeviceRow();
+  if (row) window.selection.SetHost(row->address);
+  const auto volume = window.volumes.SelectedVolumeName();
   // Without a device row there is no address to build the share's name from.
   if (!volume || !row) {
     context.messages.Show(text::kSelectDevice, text::kCaptionWarning, MessageIcon::Exclamation);
     return false;
   }
-  const auto item = panel.DriveComboText();
+  const auto item = window.driveLetters.DriveComboText();
   if (!item || item->size() < 2) return false;
   if (IsDriveItemInUse(*item)) {
     context.state.reuseDriveAnswer = inUse.Run();
@@ -167,22 +167,22 @@ bool MapNetworkDrive(SettingsContext& context, PanelView& panel, DriveInUseDialo
   }
   const std::string driveName = DriveNameOf(*item);
   ShareConnector share(drives, driveName[0], ShareRemoteName(row->address, *volume),
-                       panel.OwnerWindow());
+                       window.driveLetters.OwnerWindow());
   if (!MapTo(context, drives, share, driveName)) return false;
-  RefreshAfterChange(panel, row);
+  RefreshAfterChange(window, row);
   return true;
 }
 
-bool UnmapNetworkDrive(SettingsContext& context, PanelView& panel, DriveService& drives) {
-  const auto row = panel.SelectedDeviceRow();
-  auto text = panel.SelectedVolumeLocation();
-  if (!text) text = panel.DriveComboText();
+bool UnmapNetworkDrive(SettingsContext& context, const WindowParts& window, DriveService& drives) {
+  const auto row = window.devices.SelectedDeviceRow();
+  auto text = window.volumes.SelectedVolumeLocation();
+  if (!text) text = window.driveLetters.DriveComboText();
   if (!text) return false;
   const std::string driveName = DriveNameOf(*text);
   const bool released = !driveName.empty() && IsDone(drives.Disconnect(driveName));
   Tell(context, released ? text::kUnmapped : text::kUnmapFailed, released);
   if (!released) return false;
-  RefreshAfterChange(panel, row);
+  RefreshAfterChange(window, row);
   return true;
 }
 

@@ -4,8 +4,8 @@
 #pragma once
 #include "platform/DriveService.h"
 #include "settings/DriveInUseDialogRunner.h"
-#include "settings/PanelView.h"
 #include "settings/SettingsContext.h"
+#include "settings/WindowParts.h"
 
 namespace tarvix::settings {
 
@@ -14,11 +14,12 @@ inline constexpr int kNtConnectAttempts = 6;
 
 // The map button: connects the chosen drive letter to the selected volume of
 // the selected device, persistently. True when the drive was mapped.
-bool MapNetworkDrive(SettingsContext& context, PanelView& panel, DriveInUseDialogRunner& inUse,
-                     platform::DriveService& drives);
+bool MapNetworkDrive(SettingsContext& context, const WindowParts& window,
+                     DriveInUseDialogRunner& inUse, platform::DriveService& drives);
 
 // The unmap button: disconnects the selected volume's letter, or the letter that
 // the drive combo shows when no volume is selected. True when disconnected.
-bool UnmapNetworkDrive(SettingsContext& context, PanelView& panel, platform::DriveService& drives);
+bool UnmapNetworkDrive(SettingsContext& context, const WindowParts& window,
+                       platform::DriveService& drives);
 
 }  // namespace tarvix::settings

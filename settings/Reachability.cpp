@@ -4,6 +4,7 @@
 #include "settings/Reachability.h"
 
 #include "settings/SettingsMessages.h"
+#include "settings/WindowRefresh.h"
 
 namespace tarvix::settings {
 namespace {
@@ -11,12 +12,9 @@ namespace {
 constexpr int kPollPauseMs = 1000;
 constexpr int kMaxPauses = 2;
 
-void ReportUnavailable(MessageBoxes& messages, PanelView& panel) {
+void ReportUnavailable(MessageBoxes& messages, const WindowParts& window) {
   messages.Show(text::kDeviceUnavailable, text::kCaptionWarning, MessageIcon::Exclamation);
-  panel.RefreshMappedDrives();
-  panel.FillDriveLetterCombo();
-  panel.Search();
-  panel.ClearDeviceSelected();
+  RefreshWindow(window);
 }
 
 }  // namespace
@@ -30,13 +28,13 @@ void CheckReachability(platform::ReachabilityChecker& checker, const std::string
 }
 
 bool WaitForReachability(std::atomic<Reach>& reachResult, Clock& clock, MessageBoxes& messages,
-                         PanelView& panel) {
+                         const WindowParts& window) {
   for (int pauses = 0;; ++pauses) {
     const Reach result = reachResult.load();
     if (result == Reach::Reachable) break;
     if (result == Reach::Unreachable || pauses == kMaxPauses) {
       reachResult.store(Reach::Pending);
-      ReportUnavailable(messages, panel);
+      ReportUnavailable(messages, window);
       return false;
     }
     clock.Pause(kPollPauseMs);

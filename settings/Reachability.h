@@ -11,8 +11,8 @@
 
 #include "platform/ReachabilityChecker.h"
 #include "settings/MessageBoxes.h"
-#include "settings/PanelView.h"
 #include "settings/SettingsState.h"
+#include "settings/WindowParts.h"
 
 namespace tarvix::settings {
 
@@ -33,6 +33,6 @@ void CheckReachability(platform::ReachabilityChecker& checker, const std::string
 // The pauses go through `clock`: on the window thread that is the window's clock,
 // so the window goes on painting while it waits.
 bool WaitForReachability(std::atomic<Reach>& reachResult, Clock& clock, MessageBoxes& messages,
-                         PanelView& panel);
+                         const WindowParts& window);
 
 }  // namespace tarvix::settings

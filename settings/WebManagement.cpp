@@ -41,17 +41,18 @@ void OpenPages(WebServices& services, const std::string& address, bool secure) {
 
 }  // namespace
 
-bool LaunchWebManagement(SettingsContext& context, PanelView& panel, WebServices& services) {
-  const auto row = panel.SelectedDeviceRow();
+bool LaunchWebManagement(SettingsContext& context, const WindowParts& window,
+                         WebServices& services) {
+  const auto row = window.devices.SelectedDeviceRow();
   if (!row) {
     context.messages.Show(text::kSelectDeviceToConfigure, text::kCaptionWarning,
                           MessageIcon::Exclamation);
     return false;
   }
-  panel.SetSelectedHost(row->address);
+  window.selection.SetHost(row->address);
   const bool secure = IsSecureFlagSet(FieldText(context.session.ssl));
   StartProbe(context, services, row->address, secure);
-  if (!WaitForReachability(context.state.reachResult, services.clock, context.messages, panel))
+  if (!WaitForReachability(context.state.reachResult, services.clock, context.messages, window))
     return false;
   OpenPages(services, row->address, secure);
   return true;

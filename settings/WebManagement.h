@@ -6,8 +6,8 @@
 #include "platform/ProcessLauncher.h"
 #include "platform/ReachabilityChecker.h"
 #include "protocol/Clock.h"
-#include "settings/PanelView.h"
 #include "settings/SettingsContext.h"
+#include "settings/WindowParts.h"
 #include "settings/WorkerThread.h"
 
 namespace tarvix::settings {
@@ -31,6 +31,7 @@ struct WebServices {
 // The web management button: makes sure the selected device still answers, then
 // opens its pages in the default browser, or with the shell opener when the
 // browser cannot be started. True when a start was attempted.
-bool LaunchWebManagement(SettingsContext& context, PanelView& panel, WebServices& services);
+bool LaunchWebManagement(SettingsContext& context, const WindowParts& window,
+                         WebServices& services);
 
 }  // namespace tarvix::settings

@@ -19,15 +19,15 @@ const char* kNoBitTorrent = "BitTorrent does not supported on this device now.";
 
 TEST(BitTorrentFlow, StopsBeforeTheChecksWithoutDeviceOrAdministrator) {
   AddonHarness h;
-  h.window.deviceSelected = false;
-  EXPECT_EQ(h.flows.OnBitTorrentButton(h.window), Outcome::NotStarted);
+  h.window.selection.ClearDeviceSelected();
+  EXPECT_EQ(h.flows.OnBitTorrentButton(h.window.Parts()), Outcome::NotStarted);
   EXPECT_EQ(h.messages.Texts(), std::vector<std::string>{"Please select a device."});
   EXPECT_TRUE(h.Entries("administrator check").empty());
   EXPECT_EQ(h.state.bitTorrentMode, false);
 
   AddonHarness refused;
   refused.administratorAccepted = false;
-  EXPECT_EQ(refused.flows.OnBitTorrentButton(refused.window), Outcome::NotStarted);
+  EXPECT_EQ(refused.flows.OnBitTorrentButton(refused.window.Parts()), Outcome::NotStarted);
   EXPECT_TRUE(refused.Entries("Query").empty());
   EXPECT_TRUE(refused.files.Files().empty());
   EXPECT_EQ(refused.state.bitTorrentMode, false);
@@ -96,7 +96,7 @@ TEST(BitTorrentFlow, AnUnformattedDiskOpensTheDevicePages) {
 
 TEST(BitTorrentFlow, InstallsRestartsRefreshesAndRemovesTheStagingFolder) {
   AddonHarness h;
-  EXPECT_EQ(h.flows.OnBitTorrentButton(h.window), Outcome::Installed);
+  EXPECT_EQ(h.flows.OnBitTorrentButton(h.window.Parts()), Outcome::Installed);
   const std::string folder = R"(\\10.77.1.2\HDD_1\Nas_Prog/BT\)";
   EXPECT_EQ(h.files.Bytes(folder + "bt"), testing::PayloadBytes("BT", 215));
   EXPECT_EQ(h.files.Bytes(folder + "btdog"), testing::PayloadBytes("BT", 220));
@@ -104,7 +104,8 @@ TEST(BitTorrentFlow, InstallsRestartsRefreshesAndRemovesTheStagingFolder) {
   EXPECT_LT(h.At("administrator check"), h.At("QueryIdeOk"));
   EXPECT_LT(h.At("send 14 BT"), h.At("restart"));
   EXPECT_LT(h.At("restart"), h.At("search"));
-  EXPECT_LT(h.At("clear selection"), h.At(R"(rmdir C:\bt)"));
+  EXPECT_LT(h.At("search"), h.At(R"(rmdir C:\bt)"));
+  EXPECT_FALSE(h.window.selection.DeviceSelected());
   EXPECT_FALSE(h.files.Exists(R"(C:\bt\)"));
   EXPECT_EQ(h.state.bitTorrentInstalled, false);
   EXPECT_EQ(h.state.bitTorrentMode, false);
@@ -113,7 +114,7 @@ TEST(BitTorrentFlow, InstallsRestartsRefreshesAndRemovesTheStagingFolder) {
 TEST(BitTorrentFlow, AFailedCopyShowsNoRestart) {
   AddonHarness h;
   h.files.Refuse(R"(\\10.77.1.2\HDD_1\Nas_Prog/BT\btdog)");
-  EXPECT_EQ(h.flows.OnBitTorrentButton(h.window), Outcome::Failed);
+  EXPECT_EQ(h.flows.OnBitTorrentButton(h.window.Parts()), Outcome::Failed);
   EXPECT_EQ(h.messages.Texts(), std::vector<std::string>{"Please check hard drives."});
   EXPECT_TRUE(h.Entries("restart").empty());
   EXPECT_EQ(h.state.bitTorrentInstalled, false);
@@ -125,11 +126,11 @@ TEST(BitTorrentFlow, AFailedCopyShowsNoRestart) {
 TEST(BitTorrentFlow, ARefusedDeviceLeavesTheNextLanguageInstallationALanguageOne) {
   AddonHarness h;
   h.operations.btFirmware = {{}, "2"};
-  EXPECT_EQ(h.flows.OnBitTorrentButton(h.window), Outcome::NotStarted);
+  EXPECT_EQ(h.flows.OnBitTorrentButton(h.window.Parts()), Outcome::NotStarted);
   EXPECT_EQ(h.state.bitTorrentMode, false);
   h.operations.ideOk = {{}, "3"};
   h.dialogs.languageRows = {0};
-  EXPECT_EQ(h.flows.OnLanguageButton(h.window), Outcome::Installed);
+  EXPECT_EQ(h.flows.OnLanguageButton(h.window.Parts()), Outcome::Installed);
   EXPECT_EQ(h.Entries("loading"), std::vector<std::string>{"loading 1"});
 }
 

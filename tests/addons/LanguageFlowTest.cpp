@@ -15,8 +15,8 @@ namespace {
 using testing::AddonHarness;
 using Outcome = InstallOutcome;
 
-const std::vector<std::string> kRefresh = {"refresh drives", "fill drive letters", "search",
-                                           "clear selection"};
+// The refresh ends with no device chosen, which the journal does not show.
+const std::vector<std::string> kRefresh = {"refresh drives", "fill drive letters", "search"};
 const std::string kFirmware =
     "This codepage does not supported in this firmware.\nPlease download the latest firmware "
     "from the support link.";
@@ -31,8 +31,8 @@ std::vector<std::string> Refreshes(const AddonHarness& h) {
 
 TEST(LanguageFlow, WithoutASelectedDeviceNothingHappens) {
   AddonHarness h;
-  h.window.deviceSelected = false;
-  EXPECT_EQ(h.flows.OnLanguageButton(h.window), Outcome::NotStarted);
+  h.window.selection.ClearDeviceSelected();
+  EXPECT_EQ(h.flows.OnLanguageButton(h.window.Parts()), Outcome::NotStarted);
   ASSERT_EQ(h.messages.shown.size(), 1u);
   EXPECT_EQ(h.messages.shown[0],
             (tarvix::testing::JournalMessages::Shown{"Please select a device.", "Error",
@@ -62,20 +62,21 @@ TEST(LanguageFlow, DiskStatesThatGiveUp) {
   for (const Case& c : cases) {
     AddonHarness h;
     h.operations.ideOk = {{}, c.answer};
-    EXPECT_EQ(h.flows.OnLanguageButton(h.window), Outcome::NotStarted);
+    EXPECT_EQ(h.flows.OnLanguageButton(h.window.Parts()), Outcome::NotStarted);
     EXPECT_EQ(h.messages.Texts(), std::vector<std::string>{c.message});
     EXPECT_EQ(h.Entries("QueryIdeOk").size(), c.queries) << c.message;
     EXPECT_EQ(h.clock.pauses, std::vector<int>(c.queries, 1000)) << c.message;
     EXPECT_TRUE(h.operations.Sent().empty()) << c.message;
     EXPECT_EQ(h.state.flowAbandoned, true);
     EXPECT_TRUE(Refreshes(h).empty());
+    EXPECT_TRUE(h.window.selection.DeviceSelected());
   }
 }
 
 TEST(LanguageFlow, AnUnformattedDiskOpensTheDevicePages) {
   AddonHarness h;
   h.operations.ideOk = {{}, "2"};
-  h.flows.OnLanguageButton(h.window);
+  h.flows.OnLanguageButton(h.window.Parts());
   const std::string run = "run " + std::string(platform::ShellOpener()) + " http://10.77.1.2";
   EXPECT_EQ(h.Entries("run "), std::vector<std::string>{run});
   EXPECT_LT(h.At("message Please format hard drive."), h.At(run));
@@ -85,7 +86,7 @@ TEST(LanguageFlow, TheDiskStateIsAskedUntilItMeansSomething) {
   AddonHarness h;
   h.operations.ideOk = {{std::nullopt, "0", "3"}, "1"};
   h.dialogs.languageRows = {std::nullopt};
-  h.flows.OnLanguageButton(h.window);
+  h.flows.OnLanguageButton(h.window.Parts());
   EXPECT_EQ(h.Entries("QueryIdeOk").size(), 3u);
   EXPECT_EQ(h.dialogs.preselected, std::vector<int>{0});  // the device's 950
 }
@@ -107,7 +108,7 @@ TEST(LanguageFlow, TheDevicesCodepagePreselectsItsRow) {
     AddonHarness h;
     h.operations.codepage = {c.answers, c.then};
     h.dialogs.languageRows = {std::nullopt};
-    h.flows.OnLanguageButton(h.window);
+    h.flows.OnLanguageButton(h.window.Parts());
     EXPECT_EQ(h.dialogs.preselected, std::vector<int>{c.row});
     EXPECT_EQ(h.Entries("QueryCodepage").size(), c.queries);
     EXPECT_EQ(h.state.extendedCodepages, false);
@@ -118,7 +119,7 @@ TEST(LanguageFlow, FirmwareWithoutTheExtendedCodepagesRefusesThemAtSelectionAndA
   for (int row : {3, 4, 5}) {
     AddonHarness h;
     h.dialogs.languageRows = {row};
-    EXPECT_EQ(h.flows.OnLanguageButton(h.window), Outcome::NotStarted);
+    EXPECT_EQ(h.flows.OnLanguageButton(h.window.Parts()), Outcome::NotStarted);
     EXPECT_EQ(h.messages.Texts(), (std::vector<std::string>{kFirmware, kFirmware}));
     EXPECT_TRUE(h.Entries("loading").empty());
   }
@@ -130,7 +131,7 @@ TEST(LanguageFlow, NorthernEuropeanOnAnExtendedFirmwareSendsOnlyItsNumber) {
   h.operations.ideOk = {{}, "5"};
   h.dialogs.languageRows = {3};
   h.state.flowAbandoned = true;  // an earlier flow was given up
-  EXPECT_EQ(h.flows.OnLanguageButton(h.window), Outcome::Installed);
+  EXPECT_EQ(h.flows.OnLanguageButton(h.window.Parts()), Outcome::Installed);
   EXPECT_EQ(h.state.extendedCodepages, true);
   EXPECT_STREQ(h.session.ideOk, "3");
   EXPECT_TRUE(h.messages.shown.empty());
@@ -140,14 +141,14 @@ TEST(LanguageFlow, NorthernEuropeanOnAnExtendedFirmwareSendsOnlyItsNumber) {
   EXPECT_EQ(Refreshes(h), kRefresh);
   EXPECT_LT(h.At("restart"), h.At("refresh drives"));
   EXPECT_EQ(h.state.flowAbandoned, false);
-  EXPECT_FALSE(h.window.deviceSelected);
+  EXPECT_FALSE(h.window.selection.DeviceSelected());
 }
 
 TEST(LanguageFlow, AFailedInstallationOffersTheDialogAgain) {
   AddonHarness h;
   h.files.Refuse(R"(\\10.77.1.2\HDD_1\.systemfile\.codepages\nls_cp866.ko)");
   h.dialogs.languageRows = {7, std::nullopt};
-  EXPECT_EQ(h.flows.OnLanguageButton(h.window), Outcome::Failed);
+  EXPECT_EQ(h.flows.OnLanguageButton(h.window.Parts()), Outcome::Failed);
   EXPECT_EQ(h.Entries("language dialog").size(), 2u);
   std::vector<std::string> steps;
   for (const std::string& entry : h.journal)
@@ -157,6 +158,7 @@ TEST(LanguageFlow, AFailedInstallationOffersTheDialogAgain) {
   EXPECT_TRUE(h.Entries("restart").empty());
   EXPECT_EQ(h.state.flowAbandoned, true);  // the second dialog was cancelled
   EXPECT_TRUE(Refreshes(h).empty());
+  EXPECT_TRUE(h.window.selection.DeviceSelected());
 }
 
 TEST(LanguageFlow, ARetryThatSucceedsRestartsAndRefreshes) {
@@ -165,10 +167,11 @@ TEST(LanguageFlow, ARetryThatSucceedsRestartsAndRefreshes) {
   h.files.Refuse(second);
   h.dialogs.languageRows = {7, 0};
   h.journal.clear();
-  EXPECT_EQ(h.flows.OnLanguageButton(h.window), Outcome::Installed);
+  EXPECT_EQ(h.flows.OnLanguageButton(h.window.Parts()), Outcome::Installed);
   EXPECT_EQ(h.operations.Sent(), (std::vector<std::string>{"10 rw", "13 stop", "10 rw", "8 950"}));
   EXPECT_EQ(h.Entries("restart").size(), 1u);
   EXPECT_EQ(Refreshes(h), kRefresh);
+  EXPECT_FALSE(h.window.selection.DeviceSelected());
 }
 
 // A code page without files is installed when its number is sent, whatever an
@@ -177,13 +180,13 @@ TEST(LanguageFlow, ARetryThatSucceedsRestartsAndRefreshes) {
 TEST(LanguageFlow, ACodepageWithoutFilesAfterAFailedInstallationRestarts) {
   AddonHarness h;
   h.files.Refuse(R"(\\10.77.1.2\HDD_1\Nas_Prog/BT\btdog)");
-  ASSERT_EQ(h.flows.OnBitTorrentButton(h.window), Outcome::Failed);
+  ASSERT_EQ(h.flows.OnBitTorrentButton(h.window.Parts()), Outcome::Failed);
   ASSERT_EQ(h.state.lastWriteFailed, true);
   h.journal.clear();
-  h.window.deviceSelected = true;
+  h.window.Choose("10.77.1.2", "NV-A20");
   h.operations.ideOk = {{}, "5"};
   h.dialogs.languageRows = {4, std::nullopt};
-  EXPECT_EQ(h.flows.OnLanguageButton(h.window), Outcome::Installed);
+  EXPECT_EQ(h.flows.OnLanguageButton(h.window.Parts()), Outcome::Installed);
   EXPECT_EQ(h.operations.Sent(), (std::vector<std::string>{"10 rw", "8 852"}));
   EXPECT_EQ(h.Entries("language dialog").size(), 1u);
   EXPECT_LT(h.At("send 8 852"), h.At("restart"));
@@ -194,7 +197,7 @@ TEST(LanguageFlow, CancelGivesUpAndTheBitTorrentModeIsCleared) {
   AddonHarness h;
   h.state.bitTorrentMode = true;
   h.dialogs.languageRows = {std::nullopt};
-  EXPECT_EQ(h.flows.OnLanguageButton(h.window), Outcome::NotStarted);
+  EXPECT_EQ(h.flows.OnLanguageButton(h.window.Parts()), Outcome::NotStarted);
   EXPECT_EQ(h.state.flowAbandoned, true);
   EXPECT_EQ(h.state.bitTorrentMode, false);
   EXPECT_TRUE(h.operations.Sent().empty());

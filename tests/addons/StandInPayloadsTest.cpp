@@ -51,8 +51,8 @@ TEST(StandInPayloads, ARefusedBuildTouchesNoDevice) {
   for (const bool bitTorrent : {false, true}) {
     AddonHarness h;
     h.flows.SetPayloadCheck([] { return std::string("refused"); });
-    const InstallOutcome outcome =
-        bitTorrent ? h.flows.OnBitTorrentButton(h.window) : h.flows.OnLanguageButton(h.window);
+    const InstallOutcome outcome = bitTorrent ? h.flows.OnBitTorrentButton(h.window.Parts())
+                                              : h.flows.OnLanguageButton(h.window.Parts());
     EXPECT_EQ(outcome, InstallOutcome::NotStarted);
     EXPECT_EQ(h.journal, tarvix::testing::Journal{"message refused"}) << bitTorrent;
     EXPECT_EQ(h.messages.shown, (std::vector<tarvix::testing::JournalMessages::Shown>{
@@ -68,7 +68,7 @@ TEST(StandInPayloads, TheFlowsUseTheBuildsOwnCheck) {
   AddonHarness h;
   AddonFlows flows(h.session, h.operations, h.clock, h.messages, h.dialogs,
                    {h.files, h.drives, h.launcher}, [] { return true; });
-  flows.OnLanguageButton(h.window);
+  flows.OnLanguageButton(h.window.Parts());
   if (const auto refusal = StandInRefusal()) {
     EXPECT_EQ(h.journal, tarvix::testing::Journal{"message " + *refusal});
   } else {

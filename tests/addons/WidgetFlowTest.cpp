@@ -34,8 +34,8 @@ TEST(WidgetFlow, TheModelTableIsMatchedExactly) {
   };
   for (const Case& c : cases) {
     AddonHarness h;
-    h.window.model = c.model;
-    h.flows.OnWidgetButton(h.window);
+    h.window.Choose("10.77.1.2", c.model);
+    h.flows.OnWidgetButton(h.window.Parts());
     EXPECT_EQ(h.Entries("model choice").size(), c.opened ? 0u : 1u) << c.model;
     EXPECT_EQ(h.Entries("open "), c.opened
                                       ? std::vector<std::string>{std::string("open ") + c.opened}
@@ -52,9 +52,9 @@ TEST(WidgetFlow, TheModelChoiceOpensItsWidgetAndNoChoiceEndsSilently) {
       {ModelChoice::None, nullptr}};
   for (const auto& [choice, opened] : choices) {
     AddonHarness h;
-    h.window.model = "NV-Z99";
+    h.window.Choose("10.77.1.2", "NV-Z99");
     h.dialogs.modelAnswer = choice;
-    h.flows.OnWidgetButton(h.window);
+    h.flows.OnWidgetButton(h.window.Parts());
     EXPECT_EQ(h.Entries("open "), opened ? std::vector<std::string>{std::string("open ") + opened}
                                          : std::vector<std::string>{});
     EXPECT_TRUE(h.messages.shown.empty());
@@ -63,10 +63,10 @@ TEST(WidgetFlow, TheModelChoiceOpensItsWidgetAndNoChoiceEndsSilently) {
 
 TEST(WidgetFlow, TheAddressFileHoldsOnlyTheAddressOfTheRowFound) {
   AddonHarness h;
-  h.window.host = "10.77.1.9";  // the details panel shows another device
+  h.window.Choose("10.77.1.9", "NV-A20");  // the details panel shows another device
   h.window.rowAddress = "10.77.1.23";
   h.files.Put(R"(C:\ip.txt)", std::vector<std::uint8_t>(40, 'x'));
-  h.flows.OnWidgetButton(h.window);
+  h.flows.OnWidgetButton(h.window.Parts());
   EXPECT_EQ(AddressFile(h), "10.77.1.23");
   EXPECT_LT(h.At("focus device list"), h.At(R"(create C:\ip.txt)"));
   EXPECT_LT(h.At(R"(closed C:\ip.txt 10)"), h.At("widget prompt"));
@@ -75,7 +75,7 @@ TEST(WidgetFlow, TheAddressFileHoldsOnlyTheAddressOfTheRowFound) {
 TEST(WidgetFlow, WithoutARowNoFileIsWritten) {
   AddonHarness h;
   h.window.rowAddress.reset();
-  h.flows.OnWidgetButton(h.window);
+  h.flows.OnWidgetButton(h.window.Parts());
   ASSERT_EQ(h.messages.shown.size(), 1u);
   EXPECT_EQ(h.messages.shown[0],
             (tarvix::testing::JournalMessages::Shown{"Please select a server.", "Warning",
@@ -87,7 +87,7 @@ TEST(WidgetFlow, WithoutARowNoFileIsWritten) {
 TEST(WidgetFlow, DownloadOpensTheEnginePageAndNoWidget) {
   AddonHarness h;
   h.dialogs.widgetAnswer = true;
-  h.flows.OnWidgetButton(h.window);
+  h.flows.OnWidgetButton(h.window.Parts());
   EXPECT_EQ(AddressFile(h), "10.77.1.2");
   EXPECT_EQ(h.Entries("run "),
             std::vector<std::string>{"run " + std::string(platform::ShellOpener()) + " " +
@@ -98,7 +98,7 @@ TEST(WidgetFlow, DownloadOpensTheEnginePageAndNoWidget) {
 TEST(WidgetFlow, AWidgetThatCannotBeOpenedIsReported) {
   AddonHarness h;
   h.launcher.opens = false;
-  h.flows.OnWidgetButton(h.window);
+  h.flows.OnWidgetButton(h.window.Parts());
   ASSERT_EQ(h.messages.shown.size(), 1u);
   EXPECT_EQ(h.messages.shown[0],
             (tarvix::testing::JournalMessages::Shown{"Execute widget file error!", "Warning",
@@ -108,7 +108,7 @@ TEST(WidgetFlow, AWidgetThatCannotBeOpenedIsReported) {
 TEST(WidgetFlow, AnAddressFileThatCannotBeWrittenStopsTheFlow) {
   AddonHarness h;
   h.files.Refuse(R"(C:\ip.txt)");
-  h.flows.OnWidgetButton(h.window);
+  h.flows.OnWidgetButton(h.window.Parts());
   ASSERT_EQ(h.messages.shown.size(), 1u);
   EXPECT_EQ(h.messages.shown[0].text,
             "The device address could not be written to fake:C:\\ip.txt.\nThe widget needs it "

@@ -11,6 +11,7 @@
 #include "app/CIpAddressCtrl.h"
 #include "app/ControlIds.h"
 #include "app/MainDlgTemplate.h"
+#include "app/WindowViews.h"
 #include "skin/CSkinButton.h"
 #include "skin/CSkinListCtrl.h"
 #include "skin/DialogUnits.h"
@@ -209,11 +210,11 @@ TEST_F(MainWindowTest, SelectedRowScrolledAboveTheTopIsNotFound) {
   CMainDlg& w = Open();
   CSkinListCtrl* list = DeviceListOf(w);
   list->setCurrentItem(list->topLevelItem(0));
-  EXPECT_EQ(w.FindSelectedRow(*list), 0);
+  EXPECT_EQ(app::WindowViews::FindSelectedRow(*list), 0);
   list->scrollToItem(list->topLevelItem(list->GetItemCount() - 1));
   QApplication::processEvents();
   ASSERT_GT(list->GetTopIndex(), 0);
-  EXPECT_EQ(w.FindSelectedRow(*list), list->GetItemCount());
+  EXPECT_EQ(app::WindowViews::FindSelectedRow(*list), list->GetItemCount());
 }
 
 TEST_F(MainWindowTest, ClickWithoutARowOrOnAVanishedDeviceChangesNothing) {

@@ -59,14 +59,20 @@ bool FakeAddonLauncher::OpenDocument(const std::string& path) {
   return opens;
 }
 
-void FakeAddonWindow::ClearDeviceSelected() {
-  deviceSelected = false;
-  journal_.push_back("clear selection");
+FakeAddonWindow::FakeAddonWindow(Journal& journal) : journal_(journal) {
+  Choose("10.77.1.2", "NV-A20");
 }
 
-std::optional<std::string> FakeAddonWindow::FocusedRowAddress() {
-  journal_.push_back("focus device list");
-  return rowAddress;
+void FakeAddonWindow::Choose(const std::string& host, const std::string& model) {
+  settings::SelectedDevice device;
+  device.address = host;
+  device.model = model;
+  selection.Choose(device, session_);
+}
+
+std::optional<settings::DeviceRow> FakeAddonWindow::SelectedDeviceRow() const {
+  if (!rowAddress) return std::nullopt;
+  return settings::DeviceRow{"NAS", *rowAddress};
 }
 
 void JournalMessages::Show(std::string_view text, std::string_view caption,

@@ -9,10 +9,10 @@
 
 #include "addons/AddonLauncher.h"
 #include "addons/AddonOperations.h"
-#include "addons/AddonWindow.h"
 #include "protocol/Clock.h"
 #include "protocol/DeviceSession.h"
 #include "settings/MessageBoxes.h"
+#include "settings/WindowParts.h"
 #include "tests/mock/Journal.h"
 
 namespace tarvix::testing {
@@ -70,28 +70,42 @@ class FakeAddonLauncher final : public addons::AddonLauncher {
   Journal& journal_;
 };
 
-// The main window: "refresh drives", "fill drive letters", "search",
-// "clear selection" and "focus device list" into the journal.
-class FakeAddonWindow final : public addons::AddonWindow {
+// The main window's parts: "refresh drives", "fill drive letters", "search"
+// and "focus device list" into the journal. The chosen device is 10.77.1.2, an
+// NV-A20, until the test chooses another; the device list's selected row
+// is `rowAddress`.
+class FakeAddonWindow final : public settings::DeviceListView,
+                              public settings::VolumeView,
+                              public settings::DriveLettersView,
+                              public settings::DeviceSearch {
  public:
-  explicit FakeAddonWindow(Journal& journal) : journal_(journal) {}
+  explicit FakeAddonWindow(Journal& journal);
+  FakeAddonWindow(const FakeAddonWindow&) = delete;
+  FakeAddonWindow& operator=(const FakeAddonWindow&) = delete;
 
-  bool DeviceSelected() const override { return deviceSelected; }
-  void ClearDeviceSelected() override;
-  std::string SelectedHost() const override { return host; }
-  std::string SelectedModel() const override { return model; }
-  std::optional<std::string> FocusedRowAddress() override;
+  settings::WindowParts Parts() { return {selection, *this, *this, *this, *this}; }
+  // As a click on the device's row would choose it.
+  void Choose(const std::string& host, const std::string& model);
+
+  void ShowDevices(const std::vector<settings::DeviceRow>&) override {}
+  std::optional<settings::DeviceRow> SelectedDeviceRow() const override;
+  void FocusDeviceList() override { journal_.push_back("focus device list"); }
+  void EnableSearch(bool) override {}
+  std::optional<std::string> SelectedVolumeName() const override { return std::nullopt; }
+  std::optional<std::string> SelectedVolumeLocation() const override { return std::nullopt; }
+  void FillVolumeList(const settings::DeviceRow&) override {}
+  void ClearVolumeList() override {}
+  std::optional<std::string> DriveComboText() const override { return std::nullopt; }
   void RefreshMappedDrives() override { journal_.push_back("refresh drives"); }
   void FillDriveLetterCombo() override { journal_.push_back("fill drive letters"); }
   void Search() override { journal_.push_back("search"); }
 
-  bool deviceSelected = true;
-  std::string host = "10.77.1.2";
-  std::string model = "NV-A20";
+  settings::DeviceSelection selection;
   std::optional<std::string> rowAddress = "10.77.1.2";
 
  private:
   Journal& journal_;
+  DeviceSession session_;
 };
 
 // Message boxes: "message TEXT" into the journal, and each box as shown.

@@ -24,15 +24,15 @@ class ApplyLan : public ::testing::Test {
     CopyField(h.session.lanInfo.ports[0].name, "LAN1");
     CopyField(h.session.lanInfo.ports[1].name, "LAN2");
   }
-  LanApplyResult Apply() { return ApplyLanSettings(h.context, form, panel); }
+  LanApplyResult Apply() { return ApplyLanSettings(h.context, form, panel.Parts()); }
 
   testing::SettingsHarness h;
   testing::FakeLanForm form;
-  testing::FakePanel panel;
+  testing::FakeWindowParts panel;
 };
 
 TEST_F(ApplyLan, NothingHappensWithoutASelectedDevice) {
-  panel.deviceSelected = false;
+  panel.selection.ClearDeviceSelected();
   EXPECT_EQ(Apply(), LanApplyResult::Stopped);
   EXPECT_EQ(h.state.adminLoginMode, LoginMode::Administrator);
   EXPECT_EQ(h.messages.shown,

@@ -33,7 +33,9 @@ class DeviceDetails : public ::testing::Test {
     h.operations.ssl = "1";
   }
 
-  bool Click(std::string_view key) { return ShowClickedDevice(context, selection, key, view); }
+  bool Click(std::string_view key) {
+    return ShowClickedDevice(context, selection, key, view, view);
+  }
 
   testing::SettingsHarness h;
   DeviceList devices;

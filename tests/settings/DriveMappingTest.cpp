@@ -43,8 +43,8 @@ const std::string kShare = "K \\\\10.77.1.2\\HDD_1 ";
 
 class DriveMapping : public ::testing::Test {
  protected:
-  bool Map() { return MapNetworkDrive(h.context, panel, inUse, drives); }
-  bool Unmap() { return UnmapNetworkDrive(h.context, panel, drives); }
+  bool Map() { return MapNetworkDrive(h.context, panel.Parts(), inUse, drives); }
+  bool Unmap() { return UnmapNetworkDrive(h.context, panel.Parts(), drives); }
   Log Connects() const {
     Log out;
     for (const auto& r : drives.Connects()) out.push_back(Describe(r));
@@ -63,7 +63,7 @@ class DriveMapping : public ::testing::Test {
   }
 
   testing::SettingsHarness h;
-  testing::FakePanel panel;
+  testing::FakeWindowParts panel;
   testing::FakeDriveInUseRunner inUse;
   testing::FakeDriveService drives;
 };
@@ -77,7 +77,7 @@ TEST_F(DriveMapping, FreeLetterIsMappedAsGuestWithoutConfirmation) {
   EXPECT_EQ(drives.Disconnects(), Log{"K:"});
   EXPECT_EQ(Connects(), Log{kShare + "||persistent"});
   EXPECT_EQ(h.messages.shown, std::vector<ShownMessage>{kMapped});
-  EXPECT_EQ(panel.selectedHost, "10.77.1.2");
+  EXPECT_EQ(panel.selection.Host(), "10.77.1.2");
   EXPECT_EQ(panel.log,
             (Log{"RefreshMappedDrives", "FillDriveLetterCombo", "FillVolumeList NAS 10.77.1.2"}));
 }

@@ -8,8 +8,8 @@
 #include "tests/mock/AnsweringClock.h"
 #include "tests/mock/CountingClock.h"
 #include "tests/mock/FakeMessageBoxes.h"
-#include "tests/mock/FakePanel.h"
 #include "tests/mock/FakeReachabilityChecker.h"
+#include "tests/mock/FakeWindowParts.h"
 
 namespace tarvix::settings {
 namespace {
@@ -46,8 +46,8 @@ TEST_P(WaitTable, LooksAtZeroOneAndTwoSeconds) {
     if (n == row.answerAtPause) result.store(row.answer);
   };
   testing::FakeMessageBoxes messages;
-  testing::FakePanel panel;
-  EXPECT_EQ(WaitForReachability(result, clock, messages, panel), row.reached);
+  testing::FakeWindowParts panel;
+  EXPECT_EQ(WaitForReachability(result, clock, messages, panel.Parts()), row.reached);
   EXPECT_EQ(result.load(), Reach::Pending);
   EXPECT_EQ(clock.pauses, row.pauses);
   EXPECT_EQ(messages.shown.size(), row.reached ? 0u : 1u);
@@ -67,14 +67,13 @@ TEST(WaitForReachability, GivingUpTellsRefreshesSearchesAndForgetsTheDevice) {
   std::atomic<Reach> result{Reach::Unreachable};
   tarvix::testing::CountingClock clock;
   testing::FakeMessageBoxes messages;
-  testing::FakePanel panel;
-  EXPECT_FALSE(WaitForReachability(result, clock, messages, panel));
+  testing::FakeWindowParts panel;
+  EXPECT_FALSE(WaitForReachability(result, clock, messages, panel.Parts()));
   EXPECT_EQ(messages.shown,
             (std::vector<testing::ShownMessage>{
                 {"Device is no longer available.", "Warning", MessageIcon::Exclamation}}));
-  EXPECT_EQ(panel.log,
-            (Log{"RefreshMappedDrives", "FillDriveLetterCombo", "Search", "ClearDeviceSelected"}));
-  EXPECT_FALSE(panel.deviceSelected);
+  EXPECT_EQ(panel.log, (Log{"RefreshMappedDrives", "FillDriveLetterCombo", "Search"}));
+  EXPECT_FALSE(panel.selection.DeviceSelected());
 }
 
 }  // namespace

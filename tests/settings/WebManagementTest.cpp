@@ -24,10 +24,10 @@ class WebLaunch : public ::testing::Test {
     checker.Open("10.77.1.2", 80);
     checker.Open("10.77.1.2", 443);
   }
-  bool Launch() { return LaunchWebManagement(h.context, panel, services); }
+  bool Launch() { return LaunchWebManagement(h.context, panel.Parts(), services); }
 
   testing::SettingsHarness h;
-  testing::FakePanel panel;
+  testing::FakeWindowParts panel;
   testing::FakeReachabilityChecker checker;
   testing::FakeBrowserService browsers;
   testing::FakeProcessLauncher launcher;
@@ -49,7 +49,7 @@ TEST_F(WebLaunch, NoSelectedRowIsReported) {
 TEST_F(WebLaunch, ReachableDeviceOpensInTheBrowserShown) {
   CopyField(h.session.ssl, "1");
   EXPECT_TRUE(Launch());
-  EXPECT_EQ(panel.selectedHost, "10.77.1.2");
+  EXPECT_EQ(panel.selection.Host(), "10.77.1.2");
   EXPECT_EQ(checker.Probes(), Log{"10.77.1.2:443"});
   EXPECT_EQ(launcher.CommandLines(), Log{"firefox-esr https://10.77.1.2"});
   EXPECT_EQ(launcher.ShowStates(), std::vector<platform::ShowState>{platform::ShowState::Normal});
@@ -61,7 +61,8 @@ TEST_F(WebLaunch, UnreachableDeviceStartsNothing) {
   checker.Close("10.77.1.2", 443);
   EXPECT_FALSE(Launch());
   EXPECT_TRUE(launcher.Starts().empty());
-  EXPECT_EQ(panel.log.back(), "ClearDeviceSelected");
+  EXPECT_EQ(panel.log.back(), "Search");
+  EXPECT_FALSE(panel.selection.DeviceSelected());
 }
 
 using platform::LaunchOutcome;

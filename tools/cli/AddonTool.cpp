@@ -24,6 +24,7 @@
 #include "settings/SettingsState.h"
 #include "tools/cli/StreamMessageBoxes.h"
 #include "tools/cli/TerminalLogin.h"
+#include "tools/cli/ToolWindowParts.h"
 
 namespace tarvix::cli {
 namespace {
@@ -162,29 +163,11 @@ class ToolDialogs final : public addons::AddonDialogs {
   bool asked_ = false;
 };
 
-// The device given on the command line is the clicked row; the window's
-// refresh after an installation has nothing to show here.
-class ToolWindow final : public addons::AddonWindow {
- public:
-  explicit ToolWindow(std::string address) : address_(std::move(address)) {}
-  bool DeviceSelected() const override { return true; }
-  void ClearDeviceSelected() override {}
-  std::string SelectedHost() const override { return address_; }
-  std::string SelectedModel() const override { return {}; }
-  std::optional<std::string> FocusedRowAddress() override { return address_; }
-  void RefreshMappedDrives() override {}
-  void FillDriveLetterCombo() override {}
-  void Search() override {}
-
- private:
-  std::string address_;
-};
-
 }  // namespace
 
 struct AddonTool::Parts {
   Parts(CliContext& context, std::string address, Options options)
-      : window(std::move(address)),
+      : window(address, context.protocol.session),
         messages(context.out, context.err),
         operations(context.protocol.commands),
         dialogs(context.out, context.err, operations, options),
@@ -209,13 +192,13 @@ struct AddonTool::Parts {
     // which only an accepted LAN change sets; the window never has one here,
     // so it cannot tell an acknowledged command from a lost one. The tool
     // expects the answer from the device it talks to.
-    CopyField(context.protocol.session.pendingAddress, window.SelectedHost());
+    CopyField(context.protocol.session.pendingAddress, address);
     flows.Context().written = [&out = context.out](const std::string& path, std::size_t bytes) {
       out << path << " (" << bytes << " bytes)\n";
     };
   }
 
-  ToolWindow window;
+  ToolWindowParts window;
   StreamMessageBoxes messages;
   ConfirmingOperations operations;
   ToolDialogs dialogs;
@@ -233,11 +216,11 @@ AddonTool::AddonTool(CliContext& context, std::string address, Options options)
 AddonTool::~AddonTool() = default;
 
 addons::InstallOutcome AddonTool::InstallLanguage() {
-  return Confirmed(parts_->flows.OnLanguageButton(parts_->window));
+  return Confirmed(parts_->flows.OnLanguageButton(parts_->window.Parts()));
 }
 
 addons::InstallOutcome AddonTool::InstallBitTorrent() {
-  return Confirmed(parts_->flows.OnBitTorrentButton(parts_->window));
+  return Confirmed(parts_->flows.OnBitTorrentButton(parts_->window.Parts()));
 }
 
 addons::InstallOutcome AddonTool::Confirmed(addons::InstallOutcome outcome) const {

@@ -14,9 +14,9 @@
 #include "settings/ProtocolOperations.h"
 #include "settings/SelectedDevice.h"
 #include "settings/SettingsState.h"
-#include "tools/cli/SelectedDevicePanel.h"
 #include "tools/cli/StreamMessageBoxes.h"
 #include "tools/cli/TerminalLogin.h"
+#include "tools/cli/ToolWindowParts.h"
 #include "tools/cli/Utils.h"
 
 namespace tarvix::cli {
@@ -98,8 +98,9 @@ int ApplyForm(CliContext& context, std::string_view verb, settings::LanForm& for
   TerminalLogin login(context);
   settings::SettingsContext settings{p.session, operations, state,
                                      messages,  login,      context.system.system};
-  SelectedDevicePanel panel;
-  const settings::LanApplyResult result = settings::ApplyLanSettings(settings, form, panel);
+  ToolWindowParts window(std::string(FieldText(p.session.selectedAddress)), p.session);
+  const settings::LanApplyResult result =
+      settings::ApplyLanSettings(settings, form, window.Parts());
   if (result == settings::LanApplyResult::Applied) return kSuccess;
   // The window lets the next search tell; the tool has no next search.
   if (result == settings::LanApplyResult::NotAcknowledged)

@@ -38,7 +38,7 @@ class SettingsLab : public ::testing::Test {
 
   bool Map(const std::string& volume) {
     panel.volumeName = volume;
-    return MapNetworkDrive(h.context, panel, inUse, drives);
+    return MapNetworkDrive(h.context, panel.Parts(), inUse, drives);
   }
   std::string Mapped(char letter) const { return drives.RemoteName(letter).value_or("(none)"); }
 
@@ -46,7 +46,7 @@ class SettingsLab : public ::testing::Test {
   fs::path bookmarks =
       fs::temp_directory_path() / ("tarvix-settings-lab-" + std::to_string(getpid()));
   testing::SettingsHarness h;
-  testing::FakePanel panel;
+  testing::FakeWindowParts panel;
   testing::FakeDriveInUseRunner inUse;
   platform::LibSmbAuthenticator smb;
   platform::BookmarkDriveService drives{bookmarks, smb};
@@ -83,9 +83,9 @@ TEST_F(SettingsLab, TakingOverALetterReplacesItsShare) {
 TEST_F(SettingsLab, UnmapRemovesTheDrive) {
   ASSERT_TRUE(Map("HDD_1"));
   panel.volumeLocation = "K:";
-  EXPECT_TRUE(UnmapNetworkDrive(h.context, panel, drives));
+  EXPECT_TRUE(UnmapNetworkDrive(h.context, panel.Parts(), drives));
   EXPECT_EQ(Mapped('K'), "(none)");
-  EXPECT_FALSE(UnmapNetworkDrive(h.context, panel, drives));
+  EXPECT_FALSE(UnmapNetworkDrive(h.context, panel.Parts(), drives));
 }
 
 TEST_F(SettingsLab, ReachabilityFollowsTheWebPort) {
@@ -106,10 +106,10 @@ TEST_F(SettingsLab, WebLaunchStartsTheBrowserOnlyForAnAnsweringDevice) {
   SystemClock clock;
   WorkerThread workers;
   WebServices services{checker, browsers, launcher, clock, workers};
-  EXPECT_TRUE(LaunchWebManagement(h.context, panel, services));
+  EXPECT_TRUE(LaunchWebManagement(h.context, panel.Parts(), services));
   EXPECT_EQ(launcher.CommandLines(), std::vector<std::string>{"firefox-esr http://" + address});
   CopyField(h.session.ssl, "1");
-  EXPECT_FALSE(LaunchWebManagement(h.context, panel, services));
+  EXPECT_FALSE(LaunchWebManagement(h.context, panel.Parts(), services));
   EXPECT_EQ(launcher.Starts().size(), 1u);
   EXPECT_EQ(h.messages.shown.back().text, "Device is no longer available.");
 
@@ -118,7 +118,7 @@ TEST_F(SettingsLab, WebLaunchStartsTheBrowserOnlyForAnAnsweringDevice) {
   const char* secure = std::getenv("TARVIX_SETTINGS_LAB_SECURE_DEVICE");
   ASSERT_NE(secure, nullptr);
   panel.deviceRow = DeviceRow{"Secure", secure};
-  EXPECT_TRUE(LaunchWebManagement(h.context, panel, services));
+  EXPECT_TRUE(LaunchWebManagement(h.context, panel.Parts(), services));
   EXPECT_EQ(launcher.CommandLines().back(), std::string("firefox-esr https://") + secure);
 }
 

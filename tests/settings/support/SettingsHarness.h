@@ -12,10 +12,10 @@
 #include "tests/mock/FakeLoginRunner.h"
 #include "tests/mock/FakeMessageBoxes.h"
 #include "tests/mock/FakeOperations.h"
-#include "tests/mock/FakePanel.h"
 #include "tests/mock/FakeProcessLauncher.h"
 #include "tests/mock/FakeReachabilityChecker.h"
 #include "tests/mock/FakeSystemInfo.h"
+#include "tests/mock/FakeWindowParts.h"
 #include "tests/mock/FakeWorkers.h"
 
 namespace tarvix::testing {
