@@ -116,7 +116,7 @@ TEST_F(CliToolTest, DiscoverListsEveryDeviceOneALineOrAsJson) {
   EXPECT_EQ(Run({"discover"}), 0);
   EXPECT_EQ(out.str(),
             "NAS\t10.77.1.20\t255.255.255.0\t10.77.1.1\tNAS-2\n"
-            "Q\"uote\\d\x01\t10.77.2.30\t255.255.0.0\t\tNV-A20\n");
+            "Q\"uote\\\\d\\x01\t10.77.2.30\t255.255.0.0\t\tNV-A20\n");
   EXPECT_EQ(err.str(), "");
 
   EXPECT_EQ(Run({"discover", "--json"}), 0);
@@ -130,6 +130,35 @@ TEST_F(CliToolTest, DiscoverListsEveryDeviceOneALineOrAsJson) {
             "\n]\n");
   EXPECT_EQ(sockets.OpenSocketCount(), 0);
   EXPECT_TRUE(sockets.violations.empty());
+}
+
+// A name, a volume and a value with a tab, a newline and terminal escapes:
+// escaped in every text, exact in every JSON.
+TEST_F(CliToolTest, DeviceTextIsEscapedInTextAndExactInJson) {
+  ScriptedDevice& nas = AddNas();
+  nas.name = "A\tB\x1b[2J";
+  nas.model = "M\nX";
+  nas.shareText = "mu\x1b]0;t\x07sic:ph\\oto";
+  nas.domain = "W\x9b";
+
+  EXPECT_EQ(Run({"discover"}), 0);
+  EXPECT_EQ(out.str(), "A\\tB\\x1b[2J\t10.77.1.20\t255.255.255.0\t10.77.1.1\tM\\nX\n");
+  EXPECT_EQ(Run({"discover", "--json"}), 0);
+  EXPECT_NE(out.str().find(R"({"name": "A\u0009B\u001b[2J", )"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find(R"("model": "M\u000aX"})"), std::string::npos) << out.str();
+
+  EXPECT_EQ(Run({"info", "10.77.1.20"}), 0);
+  EXPECT_NE(out.str().find("  Shares: mu\\x1b]0;t\\x07sic ph\\\\oto\n"), std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("  domain: W\\x9b\n"), std::string::npos) << out.str();
+  EXPECT_EQ(Run({"info", "10.77.1.20", "--json"}), 0);
+  EXPECT_NE(out.str().find(R"("shares": ["mu\u001b]0;t\u0007sic", "ph\\oto"])"), std::string::npos)
+      << out.str();
+
+  EXPECT_EQ(Run({"doctor"}), 0);
+  EXPECT_NE(out.str().find("  A\\tB\\x1b[2J 10.77.1.20 on "), std::string::npos) << out.str();
+  EXPECT_EQ(out.str().find('\x1b'), std::string::npos);
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(CliToolTest, DiscoverWithoutDevicesPrintsNothingOrAnEmptyArray) {

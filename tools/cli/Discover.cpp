@@ -9,14 +9,17 @@
 #include "protocol/FixedText.h"
 #include "protocol/Protocol.h"
 #include "tools/cli/Json.h"
+#include "tools/cli/TerminalText.h"
 #include "tools/cli/Utils.h"
 
 namespace tarvix::cli {
 namespace {
 
+// One line of five tab-separated fields, whatever the device wrote into them.
 void PrintPlain(std::ostream& out, const DeviceNode& n) {
-  out << FieldText(n.name) << '\t' << FieldText(n.address) << '\t' << FieldText(n.netmask) << '\t'
-      << FieldText(n.gateway) << '\t' << FieldText(n.model) << '\n';
+  out << TerminalText(FieldText(n.name)) << '\t' << TerminalText(FieldText(n.address)) << '\t'
+      << TerminalText(FieldText(n.netmask)) << '\t' << TerminalText(FieldText(n.gateway)) << '\t'
+      << TerminalText(FieldText(n.model)) << '\n';
 }
 
 void PrintJson(std::ostream& out, const DeviceNode& n, bool first) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tools/cli/Json.h"
+#include "tools/cli/TerminalText.h"
 
 namespace tarvix::cli {
 namespace {
@@ -130,13 +131,13 @@ void PrintDoctorText(std::ostream& out, const doctor::Diagnosis& d,
   if (d.devices.empty()) out << "  (none listed)\n";
   for (const doctor::DeviceReport& device : d.devices) {
     const InterfaceReport* on = d.InSlot(device.slot);
-    out << "  " << device.name << " " << device.address << " on "
+    out << "  " << TerminalText(device.name) << " " << TerminalText(device.address) << " on "
         << (on ? on->Label() : "slot " + std::to_string(device.slot));
     out << (device.insideNetwork ? "\n" : ": outside that interface's network\n");
   }
   out << "\nHints\n";
   if (hints.empty()) out << "  (none)\n";
-  for (const doctor::Hint& hint : hints) out << "  - " << hint.text << "\n";
+  for (const doctor::Hint& hint : hints) out << "  - " << TerminalProse(hint.text) << "\n";
   out << "\n"
       << d.devices.size() << (d.devices.size() == 1 ? " device" : " devices") << " listed.\n";
 }

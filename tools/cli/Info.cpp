@@ -11,6 +11,7 @@
 #include "protocol/FixedText.h"
 #include "protocol/Protocol.h"
 #include "tools/cli/Json.h"
+#include "tools/cli/TerminalText.h"
 #include "tools/cli/Utils.h"
 
 namespace tarvix::cli {
@@ -66,16 +67,17 @@ void PrintPlain(std::ostream& out, const std::string& address, Protocol& p, cons
   if (!r.lanAnswered || !lan.IsPresent()) out << "  Ports: none reported\n";
   for (int i = 0; r.lanAnswered && i < lan.PortCount(); ++i) {
     const LanPortEntry& e = lan.ports[i];
-    out << "  Port " << FieldText(e.name) << ": " << FieldText(e.address) << " netmask "
-        << FieldText(e.netmask) << " gateway "
-        << (e.gateway[0] ? FieldText(e.gateway) : std::string_view("(none)")) << " dhcp "
-        << FieldText(e.dhcpFlag) << "\n";
+    out << "  Port " << TerminalText(FieldText(e.name)) << ": "
+        << TerminalText(FieldText(e.address)) << " netmask " << TerminalText(FieldText(e.netmask))
+        << " gateway " << (e.gateway[0] ? TerminalText(FieldText(e.gateway)) : "(none)") << " dhcp "
+        << TerminalText(FieldText(e.dhcpFlag)) << "\n";
   }
   out << "  Shares:";
-  for (const ShareNode& n : p.shares) out << " " << FieldText(n.name);
+  for (const ShareNode& n : p.shares) out << " " << TerminalText(FieldText(n.name));
   out << (r.sharesAnswered ? "\n" : " (no answer)\n");
   for (int i = 0; i < 6; ++i)
-    out << "  " << queries[i].key << ": " << (r.values[i] ? *r.values[i] : "(no answer)") << "\n";
+    out << "  " << queries[i].key << ": "
+        << (r.values[i] ? TerminalText(*r.values[i]) : "(no answer)") << "\n";
 }
 
 void PrintJson(std::ostream& out, const std::string& address, Protocol& p, const InfoResult& r,
