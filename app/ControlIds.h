@@ -36,6 +36,9 @@ enum ControlId : int {
 // The device list's rows carry their device's key (its address when the search
 // found it) under this item role.
 inline constexpr int kDeviceKeyRole = Qt::UserRole;
+// Each cell of the device and volume lists that shows device text keeps the
+// device's own bytes under this role (a QByteArray): the shown text may differ.
+inline constexpr int kDeviceTextRole = Qt::UserRole + 1;
 
 // Every control carries its id in this property (and in its object name, "ctl<id>").
 using skin::kControlIdProperty;

@@ -45,6 +45,9 @@ settings::ReceiveDhcp WindowLanForm::DhcpChoice() const {
 std::string WindowLanForm::PortSelectorText() const {
   const QComboBox& ports = *controls_.portCombo;
   if (ports.currentIndex() < 0) return {};
+  // The port's name as the device wrote it, which the shown text may not be.
+  const QVariant bytes = ports.currentData();
+  if (bytes.isValid()) return bytes.toByteArray().toStdString();
   return ports.currentText().toStdString();
 }
 

@@ -9,6 +9,7 @@
 #include "app/ControlIds.h"
 #include "app/DriveLetterItems.h"
 #include "app/SelectedRow.h"
+#include "app/ShownText.h"
 #include "app/Utf8Text.h"
 #include "app/VolumeRows.h"
 #include "platform/SystemInfo.h"
@@ -18,6 +19,23 @@
 namespace tarvix::app {
 
 using settings::DeviceRow;
+
+namespace {
+
+// Shows device text in a cell and keeps its bytes beside it.
+void SetDeviceText(CSkinListCtrl& list, int row, int column, const std::string& text) {
+  list.SetItemText(row, column, ShownText(text));
+  list.topLevelItem(row)->setData(column, kDeviceTextRole, QByteArray::fromStdString(text));
+}
+
+// The device's own bytes of a cell (its shown text where it kept none).
+std::string DeviceTextOf(const CSkinListCtrl& list, int row, int column) {
+  const QVariant bytes = list.topLevelItem(row)->data(column, kDeviceTextRole);
+  if (bytes.isValid()) return bytes.toByteArray().toStdString();
+  return list.GetItemText(row, column).toStdString();
+}
+
+}  // namespace
 
 int WindowViews::FindSelectedRow(const CSkinListCtrl& list) {
   return app::FindSelectedRow(list.GetTopIndex(), list.GetItemCount(),
@@ -34,7 +52,7 @@ std::optional<int> WindowViews::SelectedRow(const CSkinListCtrl& list) {
 std::optional<std::string> WindowViews::SelectedText(const CSkinListCtrl& list, int column) {
   const auto row = SelectedRow(list);
   if (!row) return std::nullopt;
-  return list.GetItemText(*row, column).toStdString();
+  return DeviceTextOf(list, *row, column);
 }
 
 // Each row carries its device's key, the address the search found it at, so a
@@ -43,12 +61,12 @@ void WindowViews::ShowDevices(const std::vector<DeviceRow>& rows) {
   CSkinListCtrl& list = *controls_.deviceList;
   list.DeleteAllItems();
   for (const DeviceRow& device : rows) {
-    const QString address = FromBytes(device.address);
-    const int row = list.InsertItem(FromBytes(device.name));
-    list.SetItemText(row, 1, address);
-    list.SetItemText(row, 2, FromBytes(device.netmask));
-    list.SetItemText(row, 3, FromBytes(device.gateway));
-    list.topLevelItem(row)->setData(0, kDeviceKeyRole, address);
+    const int row = list.InsertItem(QString());
+    SetDeviceText(list, row, 0, device.name);
+    SetDeviceText(list, row, 1, device.address);
+    SetDeviceText(list, row, 2, device.netmask);
+    SetDeviceText(list, row, 3, device.gateway);
+    list.topLevelItem(row)->setData(0, kDeviceKeyRole, FromBytes(device.address));
   }
 }
 
@@ -58,7 +76,7 @@ std::optional<DeviceRow> WindowViews::SelectedDeviceRow() const {
   const auto row = SelectedRow(devices);
   if (!row) return std::nullopt;
   const QString key = devices.topLevelItem(*row)->data(0, kDeviceKeyRole).toString();
-  return DeviceRow{devices.GetItemText(*row, 0).toStdString(), key.toStdString()};
+  return DeviceRow{DeviceTextOf(devices, *row, 0), key.toStdString()};
 }
 
 void WindowViews::FocusDeviceList() { controls_.deviceList->setFocus(Qt::OtherFocusReason); }
@@ -81,8 +99,9 @@ void WindowViews::FillVolumeList(const DeviceRow& row) {
   volumes.update();
   for (const VolumeRow& volume :
        BuildVolumeRows(shares_, mappedDrives_, system_, row.name, row.address)) {
-    const int item = volumes.InsertItem(FromBytes(volume.name));
-    volumes.SetItemText(item, 1, FromBytes(volume.location));
+    const int item = volumes.InsertItem(QString());
+    SetDeviceText(volumes, item, 0, volume.name);
+    SetDeviceText(volumes, item, 1, volume.location);
   }
 }
 
@@ -113,7 +132,8 @@ std::uintptr_t WindowViews::OwnerWindow() const {
 void WindowViews::ShowPorts(const settings::PortSelection& ports) {
   QComboBox& combo = *controls_.portCombo;
   combo.clear();
-  for (const std::string& item : ports.items) combo.addItem(FromBytes(item));
+  for (const std::string& item : ports.items)
+    combo.addItem(ShownText(item), QByteArray::fromStdString(item));
   combo.setCurrentIndex(ports.selected);
   combo.setEnabled(ports.enabled);
 }

@@ -121,6 +121,26 @@ TEST_F(MainWindowTest, ClickShowsTheDevicesDetails) {
   EXPECT_EQ(sockets.queries, (std::vector<uint8_t>{20, 3, 19}));
 }
 
+// A device may write anything into its texts: the rows stay one line each,
+// and the flows get the device's own bytes.
+TEST_F(MainWindowTest, DeviceTextShowsOnOneLineAndReachesTheFlowsUnchanged) {
+  ScriptedDevice odd = MakeDevice("A\tB\x1b[2J\nC", "10.77.1.40", "10.77.1.1");
+  odd.shareText = "v\x1bol";
+  odd.portText = "L\tAN:10.77.1.40:255.255.255.0:10.77.1.1:0";
+  sockets.devices.push_back(odd);
+  CMainDlg& w = Open();
+  const int row = RowOf("10.77.1.40");
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(DeviceListOf(w)->GetItemText(row, 0), QStringLiteral(u"A\u2409B\u241b[2J\u240aC"));
+  ClickDeviceRow(row);
+  EXPECT_EQ(w.Selection().Device().name, "A\tB\x1b[2J\nC");
+  EXPECT_EQ(VolumeListOf(w)->GetItemText(0, 0), QStringLiteral(u"v\u241bol"));
+  EXPECT_EQ(VolumeListOf(w)->topLevelItem(0)->data(0, app::kDeviceTextRole).toByteArray(),
+            QByteArray("v\x1bol"));
+  EXPECT_EQ(ComboItems(PortComboOf(w)), QStringList{QStringLiteral(u"L\u2409AN")});
+  EXPECT_EQ(PortComboOf(w)->itemData(0).toByteArray(), QByteArray("L\tAN"));
+}
+
 TEST_F(MainWindowTest, TwoPortDeviceFoundThroughItsSecondPort) {
   sockets.devices.push_back(TwoPortDevice());
   CMainDlg& w = Open();
