@@ -12,6 +12,14 @@
 # (default: build). CHECK_JOBS: how many clang-tidy processes at once (default: nproc).
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit
+# Every check finds its files through git. Git refuses a tree that another user
+# owns (its "dubious ownership" check), and the checks would then pass on no file
+# at all: stop instead.
+if ! git_error=$(git rev-parse --show-toplevel 2>&1 >/dev/null); then
+  echo "check: git cannot read this tree as $(id -un): ${git_error%%$'\n'*}" >&2
+  echo "check: (for a tree of another user: git config --global --add safe.directory $PWD)" >&2
+  exit 1
+fi
 
 all=false
 case ${1:-} in
