@@ -21,9 +21,11 @@
 set -euo pipefail
 
 QT_VERSION=6.4.2
-TARGET=x86_64-w64-mingw32
 JOBS=${JOBS:-2}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=scripts/lib/mingw.sh
+source "$here/lib/mingw.sh"
+TARGET=$(mingw_prefix)
 self=$here/$(basename "${BASH_SOURCE[0]}")
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tarvix
 prefix=$cache/qt-$QT_VERSION-mingw-static

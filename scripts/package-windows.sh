@@ -18,6 +18,8 @@ set -euo pipefail
 dist=$(realpath "$1")
 icon=${2:+$(realpath "$2")}
 root=$(realpath "$(dirname "$0")/..")
+# shellcheck source=scripts/lib/mingw.sh
+source "$root/scripts/lib/mingw.sh"
 
 "$root/scripts/install-deps.sh" windows
 
@@ -42,7 +44,7 @@ trap 'rm -rf "$stage"' EXIT
 epoch=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || echo 1767225600)}
 mkdir "$stage/$name"
 for exe in "${exes[@]}"; do
-  SOURCE_DATE_EPOCH=$epoch x86_64-w64-mingw32-strip "$dist/$exe"
+  SOURCE_DATE_EPOCH=$epoch "$(mingw_prefix)-strip" "$dist/$exe"
   cp "$dist/$exe" "$stage/$name/"
 done
 # Texts as Windows reads them: CRLF line ends, the version filled in.
