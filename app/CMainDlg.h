@@ -44,7 +44,7 @@ class CMainDlg : public CSkinDialog {
 
   void setVisible(bool visible) override;
 
-  // Device search (button 1002); also run by the settings flows after a change.
+  // The controls' handlers, each one call of MainWindowFlows or the window's own.
   void OnSearch();
   void OnExit();
   void OnMinimize();
