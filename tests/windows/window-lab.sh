@@ -96,6 +96,10 @@ dense_window() {
   window=$(main_window)
   if [[ -n $window ]]; then
     sleep 2
+    # Looked up again once settled: the X window found first may be gone by
+    # then (a soak saw BadWindow for it while the program still ran), as Wine
+    # can replace a window's X window while it is being set up.
+    window=$(main_window)
     eval "$(xdotool getwindowgeometry --shell "$window")"
     import -window root "$shots/main-dense.png"
   fi
