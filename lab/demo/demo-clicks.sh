@@ -27,11 +27,27 @@ start_xvfb() {
   export DISPLAY=$display
 }
 
-# The program's main window, once it shows within two minutes; nothing when it
-# does not.
+# The program's main window, once it shows and stays, within two minutes;
+# nothing when it does not. Under Wine a first X window with the title can
+# vanish while the window is set up: a search that meets it mid-walk ends with
+# BadWindow, and an id found too early is gone a moment later (soaks saw both).
+# So the same window must be found twice, half a second apart.
 main_window() {
-  timeout 120 xdotool search --sync --onlyvisible --name '^Tarvix Storage Utility$' |
-    head -n 1 || true
+  local deadline=$((SECONDS + 120)) first second
+  while ((SECONDS < deadline)); do
+    first=$(xdotool search --onlyvisible --name '^Tarvix Storage Utility$' 2>/dev/null | head -n 1)
+    if [[ -z $first ]]; then
+      sleep 0.2
+      continue
+    fi
+    sleep 0.5
+    second=$(xdotool search --onlyvisible --name '^Tarvix Storage Utility$' 2>/dev/null | head -n 1)
+    if [[ $second == "$first" ]]; then
+      echo "$first"
+      return 0
+    fi
+  done
+  return 0
 }
 
 # Clicks through the window as a new user would, with a screenshot of each step:

@@ -11,7 +11,7 @@
 # map on), ask for the administrator password on Apply, and end on Exit, having
 # mapped nothing. Then, on a screen of twice the density, it must start twice
 # as large. The screenshots of each step are kept in
-# SHOTS_DIR when given. Prints the time from start to the first shown window.
+# SHOTS_DIR when given. Prints the time from start to the shown, settled window.
 set -euo pipefail
 wine_run=$1 prefix=$2 exe=$3 shots=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -64,7 +64,7 @@ window=$(main_window)
 shown=$(date +%s%N)
 check "the window shows" test -n "$window"
 [[ -n $window ]] || exit 1
-echo "first window after $(((shown - start) / 1000000)) ms"
+echo "window shown and settled after $(((shown - start) / 1000000)) ms"
 sleep "$SEARCH_SECONDS"
 
 as_a_user "$app" "$shots/main.png" >"$work/clicks" 2>&1 || true
@@ -96,9 +96,8 @@ dense_window() {
   window=$(main_window)
   if [[ -n $window ]]; then
     sleep 2
-    # Looked up again once settled: the X window found first may be gone by
-    # then (a soak saw BadWindow for it while the program still ran), as Wine
-    # can replace a window's X window while it is being set up.
+    # Looked up again after the wait, in case Wine has replaced its X window
+    # since (see main_window).
     window=$(main_window)
     eval "$(xdotool getwindowgeometry --shell "$window")"
     import -window root "$shots/main-dense.png"
